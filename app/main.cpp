@@ -1,0 +1,162 @@
+// The bistro executable: plays in a window where there is one, or runs the same game headless.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "game/Game.h"
+#include "platform/core/HeadlessLoop.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsCommand.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/SaveFolder.h"
+
+using namespace bistro;
+using namespace bistro::platform;
+
+namespace {
+
+struct SimArgs {
+    int world = 0;  // 1-based; 0 keeps the saved world
+    double seconds = 10.0;
+    std::string speed = "1";
+    std::uint64_t seed = 1;
+    std::string report;
+};
+
+std::optional<double> ParseSpeed(const std::string& s) {
+    if (s == "max") return 0.0;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0' || !(v > 0.0)) return std::nullopt;
+    return v;
+}
+
+int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
+    auto speed = ParseSpeed(args.speed);
+    if (!speed) {
+        std::cerr << "bistro: --speed must be a positive number or \"max\", not \"" << args.speed << "\"\n";
+        return 2;
+    }
+    auto store = PrefsStore::Open(saveDir);
+    if (!store) {
+        // Never start a new save over one that cannot be read.
+        std::cerr << "bistro: " << store.error() << "\n";
+        return 1;
+    }
+    AppConfig config;
+    config.prefs = std::move(store).value();
+    // Dates follow the simulated time, so an hour of simulation is an hour for timers too.
+    config.clock = std::make_unique<ManualWallClock>(SystemWallClock().Now());
+    config.seed = args.seed;
+    config.dataDir = game::DefaultDataDir();
+    config.saveDir = saveDir;
+    Application app(std::move(config));
+    if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
+    if (Status st = game::PrepareGame(app); !st.ok()) {
+        std::cerr << "bistro: " << st.error() << "\n";
+        return 1;
+    }
+    if (!app.LoadScene(0)) {
+        std::cerr << "bistro: the boot scene did not load\n";
+        return 1;
+    }
+    HeadlessOptions opt;
+    opt.seconds = args.seconds;
+    opt.speed = *speed;
+    HeadlessResult r = RunHeadless(app, opt);
+    const std::string scene = app.activeScene() ? app.activeScene()->name() : "";
+    app.Quit();
+    if (args.report == "json") {
+        nlohmann::json j;
+        j["gameSeconds"] = app.time().time;
+        j["frames"] = r.frames;
+        j["scene"] = scene;
+        std::cout << j.dump() << "\n";
+    } else {
+        Log::Info("ran {} frames, {:.1f} s simulated in {:.2f} s, scene '{}'", r.frames, r.simulatedSeconds,
+                  r.wallSeconds, scene);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Bistro: a restaurant arcade and idle game"};
+    cli.require_subcommand(0, 1);
+    std::optional<std::filesystem::path> saveOpt;
+    cli.add_option("--save", saveOpt, "save folder (default: $BISTRO_SAVE_DIR or the per-user data folder)");
+
+    SimArgs sim;
+    auto* simCmd = cli.add_subcommand("sim", "run the game headless");
+    simCmd->add_option("--world", sim.world, "world number to play (1 is the first restaurant)")
+        ->check(CLI::PositiveNumber);
+    simCmd->add_option("--seconds", sim.seconds, "simulated seconds to run")->check(CLI::NonNegativeNumber);
+    simCmd->add_option("--speed", sim.speed, "multiple of real time, or max");
+    simCmd->add_option("--seed", sim.seed, "random seed");
+    simCmd->add_option("--report", sim.report, "print a report at the end")->check(CLI::IsMember({"json"}));
+    simCmd->add_option("--save", saveOpt, "save folder");
+
+    std::filesystem::path checkData;
+    auto* checkCmd = cli.add_subcommand("check", "validate every data file");
+    checkCmd->add_option("--data", checkData, "data folder (default: the game's)");
+
+    PrefsCommandArgs prefs;
+    bool asInt = false, asFloat = false;
+    auto* prefsCmd = cli.add_subcommand("prefs", "inspect and edit the save");
+    prefsCmd->require_subcommand(1);
+    prefsCmd->add_option("--save", saveOpt, "save folder");
+    prefsCmd->add_subcommand("dump", "every key, type and value, tab separated");
+    auto* getCmd = prefsCmd->add_subcommand("get", "print one value");
+    getCmd->add_option("KEY", prefs.key)->required();
+    auto* setCmd = prefsCmd->add_subcommand("set", "store a value (a string unless --int or --float)");
+    setCmd->add_option("KEY", prefs.key)->required();
+    setCmd->add_option("VALUE", prefs.value)->required();
+    auto* intFlag = setCmd->add_flag("--int", asInt, "store an int");
+    setCmd->add_flag("--float", asFloat, "store a float")->excludes(intFlag);
+    prefsCmd->add_subcommand("reset", "delete every key");
+
+    auto* playCmd = cli.add_subcommand("play", "play in a window");
+    playCmd->add_option("--world", sim.world, "world number to play")->check(CLI::PositiveNumber);
+    playCmd->add_option("--save", saveOpt, "save folder");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "bistro: " << e.what() << " (see bistro --help)\n";
+        return 2;
+    }
+
+    const std::filesystem::path saveDir = SaveFolder::Resolve(saveOpt);
+
+    if (*checkCmd) {
+        const auto errors = game::CheckGameData(checkData.empty() ? game::DefaultDataDir() : checkData);
+        for (const auto& e : errors) std::cerr << e << "\n";
+        if (!errors.empty()) {
+            std::cerr << "bistro check: " << errors.size() << " error(s)\n";
+            return 1;
+        }
+        std::cout << "bistro check: data is valid\n";
+        return 0;
+    }
+    if (*prefsCmd) {
+        for (auto* sub : prefsCmd->get_subcommands()) prefs.action = sub->get_name();
+        prefs.type = asInt ? PrefsCommandArgs::ValueType::Int
+                           : asFloat ? PrefsCommandArgs::ValueType::Float : PrefsCommandArgs::ValueType::String;
+        prefs.saveFolder = saveDir;
+        return RunPrefsCommand(prefs, std::cout, std::cerr);
+    }
+    if (*simCmd) return RunSim(sim, saveDir);
+
+    // `bistro` and `bistro play`: this build has no window yet.
+    std::cerr << "bistro: no window in this build; running the game headless instead\n";
+    if (sim.seconds == 10.0) sim.seconds = 60.0;
+    return RunSim(sim, saveDir);
+}

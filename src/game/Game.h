@@ -1,0 +1,24 @@
+#pragma once
+// Starting the game: every subsystem's classes, the data scenes and the start hooks.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Application.h"
+
+namespace bistro::game {
+
+// Registers every component, asset and record class with the reflection registry. Idempotent.
+void RegisterAllClasses();
+
+// Registers classes, the scenes of the data folder's scene list and the start hooks.
+// The caller then loads scene 0 (the boot scene).
+platform::Status PrepareGame(platform::Application& app);
+
+// Every error of the data folder (assets, prefabs, scenes), one line each.
+std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir);
+
+// The data folder: $BISTRO_DATA_DIR, else the one of the build.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace bistro::game

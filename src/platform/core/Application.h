@@ -1,0 +1,274 @@
+#pragma once
+// The one application context of a process: clocks, loaded scenes, survivors, the
+// preference store, random numbers, frame systems and the game's class-wide state.
+// Each test may create a fresh Application; Current() is the live one.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Random.h"
+#include "platform/core/Result.h"
+#include "platform/core/Scene.h"
+#include "platform/data/AssetDatabase.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/sequence/SequenceScheduler.h"
+#include "platform/time/Time.h"
+#include "platform/time/WallClock.h"
+
+namespace bistro::platform {
+
+class TickList;
+
+// A phase participant that is not a component: physics, navigation, animation, rendering.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void OnInput() {}
+    // After the components' PhysicsStep hooks of one fixed step.
+    virtual void OnPhysicsStep(float /*fixedDeltaTime*/) {}
+    // After Update hooks and the frame's sequences (navigation crowd).
+    virtual void OnAfterUpdate(float /*deltaTime*/) {}
+    virtual void OnAnimate(float /*deltaTime*/) {}
+    virtual void OnRender() {}
+    virtual void OnEndOfFrame() {}
+    // Before a scene's objects are destroyed by an unload.
+    virtual void OnSceneUnloading(Scene& /*scene*/) {}
+};
+
+// Builds the objects of a scene into an empty, not yet activated scene.
+using SceneBuilder = std::function<Status(Scene&)>;
+
+// An asynchronous scene load. While activation is held back, progress stops at 0.9.
+class AsyncSceneLoad {
+public:
+    bool allowSceneActivation = true;
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    const std::string& sceneName() const { return sceneName_; }
+    const std::string& error() const { return error_; }
+
+private:
+    friend class Application;
+    std::string sceneName_;
+    int buildIndex_ = -1;
+    std::unique_ptr<Scene> scene_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    bool started_ = false;
+    std::string error_;
+};
+
+struct AppConfig {
+    std::unique_ptr<PrefsStore> prefs;   // in-memory store when empty
+    std::unique_ptr<WallClock> clock;    // system clock when empty
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir;       // data/ of the build, for assets and scenes
+    std::filesystem::path saveDir;       // per-user folder (files beside the store)
+    // Real seconds between automatic saves of the preference store; 0 turns it off.
+    double autosaveSeconds = 5.0;
+};
+
+class Application {
+public:
+    explicit Application(AppConfig config = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool HasCurrent();
+
+    // --- clocks and services
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    WallClock& clock() { return *clock_; }
+    PrefsStore& prefs() { return *prefs_; }
+    Random& random() { return random_; }
+    SequenceScheduler& sequences() { return *sequences_; }
+    AssetDatabase& assets() { return *assets_; }
+    const std::filesystem::path& dataDir() const { return config_.dataDir; }
+    const std::filesystem::path& saveDir() const { return config_.saveDir; }
+
+    // --- frames
+    // One frame of `unscaledDelta` real seconds: scene loads, input, physics steps,
+    // Update, sequences, navigation, animation, LateUpdate, end of frame, render, destroys.
+    void Frame(float unscaledDelta);
+    bool isInFrame() const { return inFrame_; }
+
+    // --- scenes
+    // Build order: index 0 is the boot scene.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    const std::vector<std::string>& sceneNames() const { return sceneOrder_; }
+    int BuildIndexOf(const std::string& name) const;
+    // Replaces every loaded scene (survivors stay). Inside a frame the switch happens at
+    // the end of that frame; outside it happens at once. False if the scene is unknown.
+    bool LoadScene(const std::string& name);
+    bool LoadScene(int buildIndex);
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+    // Drops a load that has not activated yet, so that a newer load is not queued behind it.
+    void CancelSceneLoad(const std::shared_ptr<AsyncSceneLoad>& load);
+    // An empty scene that is active at once and runs hooks immediately (tests, tools).
+    Scene& CreateScene(const std::string& name);
+    Scene* activeScene() const;
+    Scene& survivorScene() { return *survivors_; }
+    std::vector<Scene*> loadedScenes() const;  // active scenes, then the survivor scene
+    Event<Scene&> SceneLoaded;
+
+    // Detaches a root object from its parent and keeps it (and its children) across loads.
+    void KeepAcrossLoads(SceneObject& object);
+
+    // --- objects
+    // Deferred to the end of the frame (immediate outside a frame).
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Copies an object tree, its components' described fields, and references inside it.
+    SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                             bool worldPositionStays = false);
+    SceneObject* Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
+                             Transform* parent = nullptr);
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    SceneObject* FindWithTag(const std::string& tag) const;
+    SceneObject* Find(const std::string& name) const;  // active objects only
+
+    // --- application events
+    // Run once, after the first scene's components are created and before any first activation.
+    void AddStartHook(std::function<void()> hook);
+    void SetPaused(bool paused);
+    bool isPaused() const { return paused_; }
+    // OnApplicationQuit to every component, unload everything, save the store.
+    void Quit();
+    bool hasQuit() const { return quit_; }
+    bool SaveNow();
+
+    // --- frame systems
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system);
+    template <class T>
+    T* GetSystem() const;
+
+    // --- class-wide state of game classes, per application
+    template <class T>
+    T& State();
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    void ActivateScene(Scene& scene);
+    void UnloadScene(Scene& scene);
+    void SwitchTo(std::unique_ptr<Scene> scene);
+    std::unique_ptr<Scene> BuildScene(int buildIndex, std::string& error);
+    void ProcessAsyncLoads();
+    void FlushStarts();
+    void FlushDestroys();
+    void DestroyObjectNow(SceneObject* object);
+    void DestroyComponentNow(Component* component);
+    void QueueStart(Component& c);
+    void RegisterTicks(Component& c);
+    void UnregisterTicks(Component& c);
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+    void RunStartHooks();
+
+    AppConfig config_;
+    Time time_;
+    std::unique_ptr<WallClock> clock_;
+    std::unique_ptr<PrefsStore> prefs_;
+    Random random_;
+    std::unique_ptr<SequenceScheduler> sequences_;
+    std::unique_ptr<AssetDatabase> assets_;
+
+    std::vector<std::string> sceneOrder_;
+    std::unordered_map<std::string, SceneBuilder> builders_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> survivors_;
+    std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
+    int pendingLoadIndex_ = -1;
+
+    std::unique_ptr<TickList> updateList_, lateList_, physicsList_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<SceneObject>> pendingObjectDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+    std::vector<std::function<void()>> startHooks_;
+    bool startHooksRan_ = false;
+
+    std::vector<std::unique_ptr<FrameSystem>> systems_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+
+    std::uint64_t nextCreationSeq_ = 1;
+    double physicsAccumulator_ = 0.0;
+    double autosaveTimer_ = 0.0;
+    bool inFrame_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+};
+
+template <class T>
+std::vector<T*> Application::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Scene* s : loadedScenes()) {
+        for (const auto& o : s->objects()) {
+            if (o->isDestroyQueued()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            for (const auto& c : o->components()) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    if (includeInactive || c->enabled()) out.push_back(t);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+template <class T>
+T* Application::FindObjectOfType(bool includeInactive) const {
+    for (Scene* s : loadedScenes()) {
+        for (const auto& o : s->objects()) {
+            if (o->isDestroyQueued()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            for (const auto& c : o->components()) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    if (includeInactive || c->enabled()) return t;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Application::AddSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* Application::GetSystem() const {
+    for (const auto& s : systems_) {
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Application::State() {
+    auto key = std::type_index(typeid(T));
+    auto it = states_.find(key);
+    if (it == states_.end()) {
+        it = states_.emplace(key, std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); }))
+                 .first;
+    }
+    return *static_cast<T*>(it->second.get());
+}
+
+}  // namespace bistro::platform

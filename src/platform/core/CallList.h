@@ -1,0 +1,85 @@
+#pragma once
+// Designer-wired call lists: data that names a target object, optionally one of its
+// components by class, a described method and an optional fixed argument. Resolved once
+// at load. Code may add plain listeners too. A list with a runtime argument (CallList<bool>)
+// passes it to methods that take one and were given no fixed argument.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Reflection.h"
+
+namespace bistro::platform {
+
+struct WiredCall {
+    Ref<SceneObject> object;
+    Ref<Component> component;      // empty: the call targets the object itself
+    const MethodInfo* method = nullptr;
+    std::string objectMethod;      // "SetActive" when targeting the object
+    CallArg arg;
+    bool hasArg = false;
+};
+
+namespace detail {
+void InvokeWired(const WiredCall& call, const CallArg& runtimeArg);
+bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::string& p);
+void CopyWiredCall(const WiredCall& s, WiredCall& d, CloneContext& ctx);
+template <class A>
+CallArg ToCallArg(const A& a) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
+                  std::is_same_v<D, std::string>) {
+        return CallArg(a);
+    } else {
+        return CallArg();
+    }
+}
+}  // namespace detail
+
+template <class... A>
+class CallList {
+    static_assert(sizeof...(A) <= 1, "a call list passes at most one argument");
+
+public:
+    std::vector<WiredCall> calls;
+
+    void AddListener(std::function<void(A...)> f) { listeners_.push_back(std::move(f)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    bool empty() const { return calls.empty() && listeners_.empty(); }
+
+    void Invoke(A... a) const {
+        CallArg runtime;
+        if constexpr (sizeof...(A) == 1) runtime = detail::ToCallArg(a...);
+        // Copies: a call may change the list it was raised from.
+        auto wired = calls;
+        auto plain = listeners_;
+        for (const auto& c : wired) detail::InvokeWired(c, runtime);
+        for (const auto& f : plain) f(a...);
+    }
+
+private:
+    std::vector<std::function<void(A...)>> listeners_;
+};
+
+template <class... A>
+struct FieldCodec<CallList<A...>> {
+    static bool Read(const Json& j, CallList<A...>& out, LoadContext& ctx, const std::string& p) {
+        if (!j.is_array()) {
+            ctx.Fail(p, "expected a list of calls, found " + JsonTypeName(j));
+            return false;
+        }
+        std::vector<WiredCall> calls(j.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ok = detail::ReadWiredCall(j[i], calls[i], ctx, p + "/" + std::to_string(i)) && ok;
+        }
+        if (ok) out.calls = std::move(calls);
+        return ok;
+    }
+    static void Copy(const CallList<A...>& s, CallList<A...>& d, CloneContext& ctx) {
+        d.calls.resize(s.calls.size());
+        for (std::size_t i = 0; i < s.calls.size(); ++i) detail::CopyWiredCall(s.calls[i], d.calls[i], ctx);
+    }
+};
+
+}  // namespace bistro::platform

@@ -1,0 +1,128 @@
+#include "platform/core/Reflection.h"
+
+namespace bistro::platform {
+
+void LoadContext::Fail(const std::string& pointer, const std::string& message) {
+    errors_.push_back(fileName() + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
+}
+
+std::string JsonTypeName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "a whole number";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+bool FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext& ctx, const std::string& p) {
+    if (!j.is_string()) {
+        ctx.Fail(p, "expected a string, found " + JsonTypeName(j));
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+const FieldInfo* ClassInfo::FindField(const std::string& n) const {
+    for (const auto& f : fields) {
+        if (f.name == n) return &f;
+    }
+    return nullptr;
+}
+
+const MethodInfo* ClassInfo::FindMethod(const std::string& n) const {
+    for (const auto& m : methods) {
+        if (m.name == n) return &m;
+    }
+    return nullptr;
+}
+
+namespace {
+// RFC 6901 escaping of a member name inside a JSON pointer.
+std::string EscapePointer(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') {
+            out += "~0";
+        } else if (c == '/') {
+            out += "~1";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer) const {
+    if (!j.is_object()) {
+        ctx.Fail(pointer, "expected an object of " + name + " fields, found " + JsonTypeName(j));
+        return false;
+    }
+    bool ok = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string p = pointer + "/" + EscapePointer(it.key());
+        const FieldInfo* f = FindField(it.key());
+        if (!f) {
+            ctx.Fail(p, "unknown field \"" + it.key() + "\" of " + name);
+            ok = false;
+            continue;
+        }
+        ok = f->read(obj, it.value(), ctx, p) && ok;
+    }
+    return ok;
+}
+
+void ClassInfo::CopyFields(const void* src, void* dst, CloneContext& ctx) const {
+    for (const auto& f : fields) f.copy(src, dst, ctx);
+}
+
+ClassRegistry& ClassRegistry::Global() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+ClassInfo& ClassRegistry::Insert(ClassInfo info) {
+    auto owned = std::make_unique<ClassInfo>(std::move(info));
+    ClassInfo* raw = owned.get();
+    byType_[raw->type] = raw;
+    byName_[raw->name] = std::move(owned);
+    return *raw;
+}
+
+const ClassInfo* ClassRegistry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const ClassInfo* ClassRegistry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+const ClassInfo* ClassRegistry::ClassOf(const Object& object) const {
+    if (const ClassInfo* exact = Find(std::type_index(typeid(object)))) return exact;
+    // Nearest registered base: the registered class with the most specific match wins,
+    // approximated by the one with the most fields among those the object is an instance of.
+    const ClassInfo* best = nullptr;
+    for (const auto& [name, info] : byName_) {
+        if (info->isInstance && info->isInstance(object)) {
+            if (!best || info->fields.size() > best->fields.size()) best = info.get();
+        }
+    }
+    return best;
+}
+
+std::vector<const ClassInfo*> ClassRegistry::All() const {
+    std::vector<const ClassInfo*> out;
+    for (const auto& [name, info] : byName_) out.push_back(info.get());
+    return out;
+}
+
+}  // namespace bistro::platform

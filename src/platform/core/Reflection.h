@@ -1,0 +1,459 @@
+#pragma once
+// The reflection registry: each component, asset and record class describes its fields
+// and callable methods once; the data loader, the validator, Instantiate (cloning) and
+// designer-wired call lists all use that description.
+//
+// A class describes itself with a template, so derived classes can reuse the base's list:
+//
+//   struct Spawner : Component {
+//       static constexpr const char* kClassName = "Spawner";
+//       int count = 3;
+//       Ref<SceneObject> target;
+//       void Spawn();
+//       template <class B> static void Describe(B& b) {
+//           b.Field("count", &Spawner::count);
+//           b.Field("target", &Spawner::target);
+//           b.Method("Spawn", &Spawner::Spawn);
+//       }
+//   };
+//   ClassRegistry::Global().AddComponent<Spawner>();
+//
+// Plain records (structs used as field types) only need Describe.
+#include <array>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Asset.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
+
+namespace bistro::platform {
+
+using Json = nlohmann::json;
+
+class Component;
+class SceneObject;
+struct ClassInfo;
+
+// What a loader offers field readers: object ids of the file, assets by name, and
+// error collection. Every error names the file, the JSON pointer and the field.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    virtual const std::string& fileName() const = 0;
+    // An object of the file (or scene) being loaded, by its id; nullptr when unknown.
+    virtual SceneObject* ResolveObject(const std::string& id) = 0;
+    // A data asset by name, loading it if needed; nullptr when missing.
+    virtual Asset* ResolveAsset(const std::string& name) = 0;
+
+    void Fail(const std::string& pointer, const std::string& message);
+    const std::vector<std::string>& errors() const { return errors_; }
+    bool failed() const { return !errors_.empty(); }
+
+private:
+    std::vector<std::string> errors_;
+};
+
+// Instantiate: references into the copied tree point at the copies.
+class CloneContext {
+public:
+    virtual ~CloneContext() = default;
+    virtual Object* Remap(Object* original) = 0;
+};
+
+// Argument of a designer-wired call.
+using CallArg = std::variant<std::monostate, bool, int, float, std::string>;
+enum class ArgType { None, Bool, Int, Float, String };
+
+struct MethodInfo {
+    std::string name;
+    ArgType argType = ArgType::None;
+    std::function<void(void* self, const CallArg& arg)> invoke;
+};
+
+struct FieldInfo {
+    std::string name;
+    // Reads json into the field of obj; false (with ctx.Fail) on bad data.
+    std::function<bool(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer)> read;
+    std::function<void(const void* src, void* dst, CloneContext& ctx)> copy;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    int executionOrder = 0;
+    bool isComponent = false;
+    bool isAsset = false;
+    std::function<std::unique_ptr<Component>()> createComponent;
+    std::function<std::unique_ptr<Asset>()> createAsset;
+    // True when the object is of this class or derives from it.
+    std::function<bool(const Object&)> isInstance;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(const std::string& n) const;
+    const MethodInfo* FindMethod(const std::string& n) const;
+    // Reads every member of a JSON object into obj; unknown members are errors.
+    bool ReadFields(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer) const;
+    void CopyFields(const void* src, void* dst, CloneContext& ctx) const;
+};
+
+template <class T>
+class ClassBuilder;
+
+template <class T>
+concept Described = requires(ClassBuilder<T>& b) { T::template Describe<ClassBuilder<T>>(b); };
+
+class ClassRegistry {
+public:
+    static ClassRegistry& Global();
+
+    template <class T>
+    ClassInfo& AddComponent(std::string name = T::kClassName);
+    template <class T>
+    ClassInfo& AddAsset(std::string name = T::kClassName);
+    // Records are described but not created by name.
+    template <class T>
+    const ClassInfo& Record();
+
+    const ClassInfo* Find(const std::string& name) const;
+    const ClassInfo* Find(std::type_index type) const;
+    template <class T>
+    const ClassInfo* Of() const {
+        return Find(std::type_index(typeid(T)));
+    }
+    // The registered class of an object's dynamic type, or of its nearest registered base.
+    const ClassInfo* ClassOf(const Object& object) const;
+    std::vector<const ClassInfo*> All() const;
+
+private:
+    ClassInfo& Insert(ClassInfo info);
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;
+    std::unordered_map<std::type_index, ClassInfo*> byType_;
+};
+
+// ------------------------------------------------------------------ field codecs
+// FieldCodec<T> reads a JSON value into T and copies T for Instantiate. Specialisations
+// for references, assets, curves and call lists live beside those types.
+template <class T, class = void>
+struct FieldCodec;
+
+std::string JsonTypeName(const Json& j);
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& p) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!j.is_boolean()) {
+                ctx.Fail(p, "expected true or false, found " + JsonTypeName(j));
+                return false;
+            }
+            out = j.get<bool>();
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) {
+                ctx.Fail(p, "expected a whole number, found " + JsonTypeName(j));
+                return false;
+            }
+            out = j.get<T>();
+        } else {
+            if (!j.is_number()) {
+                ctx.Fail(p, "expected a number, found " + JsonTypeName(j));
+                return false;
+            }
+            out = j.get<T>();
+        }
+        return true;
+    }
+    static void Copy(const T& s, T& d, CloneContext&) { d = s; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool Read(const Json& j, std::string& out, LoadContext& ctx, const std::string& p);
+    static void Copy(const std::string& s, std::string& d, CloneContext&) { d = s; }
+};
+
+// Enums: an integer, or a name when EnumNames<E> is specialised.
+template <class E>
+struct EnumNames {
+    static constexpr bool kHasNames = false;
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static bool Read(const Json& j, E& out, LoadContext& ctx, const std::string& p) {
+        if (j.is_number_integer()) {
+            out = static_cast<E>(j.get<int>());
+            return true;
+        }
+        if constexpr (EnumNames<E>::kHasNames) {
+            if (j.is_string()) {
+                for (const auto& [name, value] : EnumNames<E>::Values()) {
+                    if (j.get<std::string>() == name) {
+                        out = value;
+                        return true;
+                    }
+                }
+                std::string all;
+                for (const auto& [name, value] : EnumNames<E>::Values()) all += (all.empty() ? "" : ", ") + std::string(name);
+                ctx.Fail(p, "unknown value \"" + j.get<std::string>() + "\" (one of: " + all + ")");
+                return false;
+            }
+        }
+        ctx.Fail(p, "expected an enum value, found " + JsonTypeName(j));
+        return false;
+    }
+    static void Copy(const E& s, E& d, CloneContext&) { d = s; }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool Read(const Json& j, std::vector<T>& out, LoadContext& ctx, const std::string& p) {
+        if (!j.is_array()) {
+            ctx.Fail(p, "expected a list, found " + JsonTypeName(j));
+            return false;
+        }
+        std::vector<T> v(j.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ok = FieldCodec<T>::Read(j[i], v[i], ctx, p + "/" + std::to_string(i)) && ok;
+        }
+        if (ok) out = std::move(v);
+        return ok;
+    }
+    static void Copy(const std::vector<T>& s, std::vector<T>& d, CloneContext& ctx) {
+        d.resize(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i) FieldCodec<T>::Copy(s[i], d[i], ctx);
+    }
+};
+
+template <class T, std::size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static bool Read(const Json& j, std::array<T, N>& out, LoadContext& ctx, const std::string& p) {
+        if (!j.is_array() || j.size() != N) {
+            ctx.Fail(p, "expected a list of exactly " + std::to_string(N) + " values, found " + JsonTypeName(j) +
+                            (j.is_array() ? " of " + std::to_string(j.size()) : ""));
+            return false;
+        }
+        bool ok = true;
+        for (std::size_t i = 0; i < N; ++i) ok = FieldCodec<T>::Read(j[i], out[i], ctx, p + "/" + std::to_string(i)) && ok;
+        return ok;
+    }
+    static void Copy(const std::array<T, N>& s, std::array<T, N>& d, CloneContext& ctx) {
+        for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::Copy(s[i], d[i], ctx);
+    }
+};
+
+// Described records (plain structs with Describe) read from a JSON object.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Object, T>>> {
+    static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& p) {
+        return ClassRegistry::Global().Record<T>().ReadFields(&out, j, ctx, p);
+    }
+    static void Copy(const T& s, T& d, CloneContext& ctx) {
+        ClassRegistry::Global().Record<T>().CopyFields(&s, &d, ctx);
+    }
+};
+
+// References to scene objects and components: the id of an object of the same file.
+// A component reference resolves to the first component of that class on the object.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>>> {
+    static bool Read(const Json& j, Ref<T>& out, LoadContext& ctx, const std::string& p) {
+        if (j.is_null()) {
+            out = Ref<T>();
+            return true;
+        }
+        if (!j.is_string()) {
+            ctx.Fail(p, "expected an object id, found " + JsonTypeName(j));
+            return false;
+        }
+        SceneObject* o = ctx.ResolveObject(j.get<std::string>());
+        if (!o) {
+            ctx.Fail(p, "no object with id \"" + j.get<std::string>() + "\" in this file");
+            return false;
+        }
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            out = Ref<T>(o);
+        } else {
+            T* c = o->GetComponent<T>();
+            if (!c) {
+                ctx.Fail(p, "object \"" + j.get<std::string>() + "\" has no component of the expected class");
+                return false;
+            }
+            out = Ref<T>(c);
+        }
+        return true;
+    }
+    static void Copy(const Ref<T>& s, Ref<T>& d, CloneContext& ctx) {
+        T* t = s.Get();
+        d = t ? Ref<T>(static_cast<T*>(ctx.Remap(t))) : Ref<T>();
+    }
+};
+
+// Data assets by name.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static bool Read(const Json& j, T*& out, LoadContext& ctx, const std::string& p) {
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!j.is_string()) {
+            ctx.Fail(p, "expected an asset name, found " + JsonTypeName(j));
+            return false;
+        }
+        Asset* a = ctx.ResolveAsset(j.get<std::string>());
+        if (!a) {
+            ctx.Fail(p, "no asset named \"" + j.get<std::string>() + "\"");
+            return false;
+        }
+        T* t = dynamic_cast<T*>(a);
+        if (!t) {
+            const ClassInfo* actual = ClassRegistry::Global().ClassOf(*a);
+            ctx.Fail(p, "asset \"" + j.get<std::string>() + "\" is a " + (actual ? actual->name : "?") +
+                            ", not the expected class");
+            return false;
+        }
+        out = t;
+        return true;
+    }
+    static void Copy(T* const& s, T*& d, CloneContext&) { d = s; }
+};
+
+// ------------------------------------------------------------------ builders
+
+namespace detail {
+template <class F>
+struct MethodTraits;
+template <class C, class R>
+struct MethodTraits<R (C::*)()> {
+    using Class = C;
+    static constexpr ArgType kArg = ArgType::None;
+    using Arg = void;
+};
+template <class C, class R, class A>
+struct MethodTraits<R (C::*)(A)> {
+    using Class = C;
+    using Arg = std::remove_cvref_t<A>;
+    static constexpr ArgType kArg = std::is_same_v<Arg, bool>          ? ArgType::Bool
+                                    : std::is_same_v<Arg, int>         ? ArgType::Int
+                                    : std::is_same_v<Arg, float>       ? ArgType::Float
+                                    : std::is_same_v<Arg, std::string> ? ArgType::String
+                                                                       : ArgType::None;
+    static_assert(kArg != ArgType::None, "a wired method takes no argument or one bool, int, float or string");
+};
+template <class A>
+A ArgAs(const CallArg& a) {
+    if (const A* v = std::get_if<A>(&a)) return *v;
+    if constexpr (std::is_same_v<A, float>) {
+        if (const int* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+    }
+    return A{};
+}
+}  // namespace detail
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class M, class C>
+    ClassBuilder& Field(const char* name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        M T::*m = member;
+        FieldInfo f;
+        f.name = name;
+        f.read = [m](void* obj, const Json& j, LoadContext& ctx, const std::string& p) {
+            return FieldCodec<M>::Read(j, static_cast<T*>(obj)->*m, ctx, p);
+        };
+        f.copy = [m](const void* src, void* dst, CloneContext& ctx) {
+            FieldCodec<M>::Copy(static_cast<const T*>(src)->*m, static_cast<T*>(dst)->*m, ctx);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class F>
+    ClassBuilder& Method(const char* name, F method) {
+        using Tr = detail::MethodTraits<F>;
+        static_assert(std::is_base_of_v<typename Tr::Class, T>);
+        MethodInfo mi;
+        mi.name = name;
+        mi.argType = Tr::kArg;
+        mi.invoke = [method](void* self, const CallArg& arg) {
+            T* t = static_cast<T*>(self);
+            if constexpr (std::is_void_v<typename Tr::Arg>) {
+                (void)arg;
+                (t->*method)();
+            } else {
+                (t->*method)(detail::ArgAs<typename Tr::Arg>(arg));
+            }
+        };
+        info_.methods.push_back(std::move(mi));
+        return *this;
+    }
+
+    ClassInfo& info() { return info_; }
+
+private:
+    ClassInfo& info_;
+};
+
+template <class T>
+void DescribeInto(ClassInfo& info) {
+    if constexpr (Described<T>) {
+        ClassBuilder<T> b(info);
+        T::template Describe<ClassBuilder<T>>(b);
+    }
+}
+
+template <class T>
+ClassInfo& ClassRegistry::AddComponent(std::string name) {
+    if (const ClassInfo* existing = Find(std::type_index(typeid(T)))) return const_cast<ClassInfo&>(*existing);
+    ClassInfo info;
+    info.name = std::move(name);
+    info.type = typeid(T);
+    info.executionOrder = T::kExecutionOrder;
+    info.isComponent = true;
+    info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+    info.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+    ClassInfo& stored = Insert(std::move(info));
+    DescribeInto<T>(stored);
+    return stored;
+}
+
+template <class T>
+ClassInfo& ClassRegistry::AddAsset(std::string name) {
+    if (const ClassInfo* existing = Find(std::type_index(typeid(T)))) return const_cast<ClassInfo&>(*existing);
+    ClassInfo info;
+    info.name = std::move(name);
+    info.type = typeid(T);
+    info.isAsset = true;
+    info.createAsset = [] { return std::unique_ptr<Asset>(new T()); };
+    info.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+    ClassInfo& stored = Insert(std::move(info));
+    DescribeInto<T>(stored);
+    return stored;
+}
+
+template <class T>
+const ClassInfo& ClassRegistry::Record() {
+    if (const ClassInfo* existing = Find(std::type_index(typeid(T)))) return *existing;
+    ClassInfo info;
+    info.name = typeid(T).name();
+    info.type = typeid(T);
+    ClassInfo& stored = Insert(std::move(info));
+    DescribeInto<T>(stored);
+    return stored;
+}
+
+}  // namespace bistro::platform

@@ -1,0 +1,132 @@
+#pragma once
+// Owns and drives running sequences. The frame loop ticks it in three phases:
+//   AfterPhysicsStep  after each physics step (NextPhysicsStep)
+//   AfterUpdate       after the per-frame hooks, once a frame (WaitSeconds, WaitRealtime,
+//                     NextFrame, Until, While)
+//   EndOfFrame        at the end of each frame (EndOfFrame)
+// A tick resumes only sequences that were already waiting when it began, in the order they
+// began waiting, so a sequence that suspends during a tick is never resumed by that same tick.
+// Frame identity comes from Time::frameCount; times from Time::time and Time::unscaledTime.
+//
+// Single-threaded: everything runs on the main thread. Start, Stop and StopAll may be called
+// from anywhere, including from inside a running sequence, a wait predicate or a destructor
+// that stopping runs. A sequence stopped while it is executing (itself, or an ancestor of a
+// sequence it started) is destroyed right after it next suspends or finishes, never while its
+// frame is running.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sequence/Sequence.h"
+#include "platform/sequence/SequenceHandle.h"
+#include "platform/time/Time.h"
+
+namespace bistro::platform {
+
+enum class SequencePhase : std::uint8_t { AfterPhysicsStep, AfterUpdate, EndOfFrame };
+
+class SequenceScheduler {
+public:
+    // Keeps a reference to the frame clock, which must outlive the scheduler.
+    explicit SequenceScheduler(const Time& time);
+    // Destroys every sequence still running (their destructors run).
+    ~SequenceScheduler();
+    SequenceScheduler(const SequenceScheduler&) = delete;
+    SequenceScheduler& operator=(const SequenceScheduler&) = delete;
+
+    // Runs `sequence` at once up to its first suspension and keeps it. `owner` groups sequences
+    // for StopAll and may be null. A sequence that ends without suspending still gets a handle
+    // (reading as not running). An empty sequence is refused with a warning.
+    SequenceHandle Start(const void* owner, Sequence sequence);
+    // Destroys the sequence and its nested children; no-op for ended or default handles.
+    void Stop(SequenceHandle handle);
+    void StopAll(const void* owner);
+
+    bool IsRunning(SequenceHandle handle) const;
+    std::size_t RunningCount() const { return running_; }
+
+    void Tick(SequencePhase phase);
+
+    // The scheduler whose sequence (or wait predicate) is executing on this thread, else null.
+    static SequenceScheduler* Current();
+    // The handle of the sequence executing on this scheduler, else a default handle.
+    SequenceHandle CurrentSequence() const;
+
+private:
+    friend struct Sequence::FinalAwaiter;
+    friend class Sequence::ChildAwaiter;
+    friend class FrameWait;
+    friend class ConditionWait;
+    friend class SequenceEndWait;
+
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+
+    struct Slot {
+        Sequence::Handle root;
+        // Innermost live frame of the nested chain: the one a wait resumes.
+        Sequence::Handle leaf;
+        // Frame the run loop enters next, when control passes to a child or back to a parent.
+        Sequence::Handle next;
+        const void* owner = nullptr;
+        // Lives in the awaiting frame's ConditionWait while the sequence waits on it.
+        std::function<bool()>* predicate = nullptr;
+        // Sequences waiting (WaitFor) for this one to end.
+        std::vector<SequenceHandle> endWaiters;
+        std::uint32_t generation = 1;
+        std::uint32_t ownerPrev = kNoSlot;
+        std::uint32_t ownerNext = kNoSlot;
+        std::uint32_t nextFree = kNoSlot;
+        SequenceWaitKind wait = SequenceWaitKind::None;
+        bool predicateWanted = true;
+        bool live = false;
+        bool executing = false;
+        bool stopping = false;
+    };
+
+    // One suspended sequence in a phase list; the clock fields are copied here so that a tick
+    // mostly reads this compact array.
+    struct Parked {
+        std::uint32_t index;
+        std::uint32_t generation;
+        SequenceWaitKind wait;
+        std::int64_t notBeforeFrame;
+        double due;
+    };
+
+    // Called by the awaiters while the sequence in `index` suspends.
+    void ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds);
+    void ParkCondition(std::uint32_t index, std::function<bool()>* predicate, bool wanted);
+    bool ParkUntilEnded(std::uint32_t index, SequenceHandle target);
+    void TransferTo(std::uint32_t index, Sequence::Handle frame);
+
+    std::uint32_t AllocateSlot();
+    void LinkOwner(std::uint32_t index);
+    void UnlinkOwner(std::uint32_t index);
+    bool IsParked(std::uint32_t index, std::uint32_t generation, SequenceWaitKind wait) const;
+    bool IsDue(const Parked& entry);
+    bool EvaluatePredicate(std::uint32_t index);
+    void Resume(std::uint32_t index);
+    void Run(std::uint32_t index, Sequence::Handle first);
+    void ResumeEndWaiters();
+    void Finish(std::uint32_t index);
+    static void DestroyChain(Sequence::Handle leaf);
+
+    const Time& time_;
+    std::vector<Slot> slots_;
+    std::uint32_t freeHead_ = kNoSlot;
+    std::unordered_map<const void*, std::uint32_t> ownerHeads_;
+    std::array<std::vector<Parked>, 3> parked_;
+    // Reused by Tick so that a steady frame allocates nothing.
+    std::vector<Parked> ticking_;
+    std::vector<Parked> kept_;
+    // Sequences whose WaitFor target has ended, resumed by the next (or current) tick.
+    std::vector<SequenceHandle> endedWaits_;
+    std::size_t running_ = 0;
+    bool inTick_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace bistro::platform

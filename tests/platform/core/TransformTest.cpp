@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "platform/core/Application.h"
+
+using namespace bistro::platform;
+
+namespace {
+
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x
+                                                         << "," << b.y << "," << b.z;
+}
+
+struct TransformTest : ::testing::Test {
+    Application app;
+    Scene& scene = app.CreateScene("t");
+};
+
+TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationScale) {
+    SceneObject* p = scene.CreateObject("p");
+    p->transform().SetLocalPosition({10, 0, 0});
+    p->transform().SetLocalEulerAngles({0, 90, 0});
+    p->transform().SetLocalScale({2, 2, 2});
+    SceneObject* c = scene.CreateObject("c", &p->transform());
+    c->transform().SetLocalPosition({0, 0, 1});
+    // Yaw 90 turns +z into +x; scale 2 doubles the offset.
+    ExpectNear(c->transform().position(), {12, 0, 0});
+    ExpectNear(c->transform().forward(), {1, 0, 0});
+    ExpectNear(c->transform().lossyScale(), {2, 2, 2});
+    // Moving the parent moves the cached child pose.
+    p->transform().SetLocalPosition({0, 5, 0});
+    ExpectNear(c->transform().position(), {2, 5, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
+    SceneObject* p = scene.CreateObject("p");
+    p->transform().SetPosition({5, 0, 0});
+    p->transform().SetEulerAngles({0, 180, 0});
+    SceneObject* c = scene.CreateObject("c");
+    c->transform().SetPosition({6, 1, 0});
+    c->transform().SetParent(&p->transform(), true);
+    ExpectNear(c->transform().position(), {6, 1, 0});
+    ExpectNear(c->transform().localPosition(), {-1, 1, 0});
+    SceneObject* d = scene.CreateObject("d");
+    d->transform().SetLocalPosition({1, 0, 0});
+    d->transform().SetParent(&p->transform(), false);
+    ExpectNear(d->transform().localPosition(), {1, 0, 0});
+    ExpectNear(d->transform().position(), {4, 0, 0});
+    EXPECT_EQ(scene.rootTransforms().size(), 1u);
+    c->transform().SetParent(nullptr);
+    EXPECT_EQ(scene.rootTransforms().size(), 2u);
+}
+
+TEST_F(TransformTest, ReparentingUnderOwnDescendantIsRefused) {
+    SceneObject* a = scene.CreateObject("a");
+    SceneObject* b = scene.CreateObject("b", &a->transform());
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(a->transform().parent(), nullptr);
+    EXPECT_EQ(b->transform().parent(), &a->transform());
+}
+
+TEST_F(TransformTest, EulerRoundTripsAndInverseTransforms) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {0, 270, 0}, {45, 0, 90}, {350, 10, 5}};
+    for (glm::vec3 e : cases) {
+        glm::quat q = Math::Euler(e);
+        glm::quat back = Math::Euler(Math::ToEuler(q));
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+    }
+    SceneObject* o = scene.CreateObject("o");
+    o->transform().SetPosition({1, 2, 3});
+    o->transform().SetEulerAngles({10, 20, 30});
+    glm::vec3 w = o->transform().TransformPoint({4, 5, 6});
+    ExpectNear(o->transform().InverseTransformPoint(w), {4, 5, 6});
+}
+
+TEST_F(TransformTest, LookRotationPointsForwardAlongDirection) {
+    glm::vec3 dirs[] = {{1, 0, 0}, {0, 0, -1}, {1, 1, 1}, {0, 1, 0}};
+    for (glm::vec3 d : dirs) {
+        ExpectNear(Math::LookRotation(d) * glm::vec3(0, 0, 1), glm::normalize(d));
+    }
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+    SceneObject* p = scene.CreateObject("p");
+    SceneObject* a = scene.CreateObject("a", &p->transform());
+    SceneObject* b = scene.CreateObject("b", &p->transform());
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(p->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(p->transform().Find("a"), &a->transform());
+}
+
+}  // namespace
