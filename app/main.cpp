@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     auto* prefsCmd = cli.add_subcommand("prefs", "inspect and edit the save");
     prefsCmd->require_subcommand(1);
     prefsCmd->add_option("--save", saveOpt, "save folder");
-    prefsCmd->add_subcommand("dump", "every key, type and value, tab separated");
+    auto* dumpCmd = prefsCmd->add_subcommand("dump", "every key, type and value, tab separated");
     auto* getCmd = prefsCmd->add_subcommand("get", "print one value");
     getCmd->add_option("KEY", prefs.key)->required();
     auto* setCmd = prefsCmd->add_subcommand("set", "store a value (a string unless --int or --float)");
@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     setCmd->add_option("VALUE", prefs.value)->required();
     auto* intFlag = setCmd->add_flag("--int", asInt, "store an int");
     setCmd->add_flag("--float", asFloat, "store a float")->excludes(intFlag);
-    prefsCmd->add_subcommand("reset", "delete every key");
+    auto* resetCmd = prefsCmd->add_subcommand("reset", "delete every key");
+    // `bistro prefs get KEY --save DIR`: options after the action belong to `prefs`.
+    for (auto* sub : {dumpCmd, getCmd, setCmd, resetCmd}) sub->fallthrough();
 
     auto* playCmd = cli.add_subcommand("play", "play in a window");
     playCmd->add_option("--world", sim.world, "world number to play")->check(CLI::PositiveNumber);

@@ -2,20 +2,34 @@
 
 #include <cstdlib>
 
+#include "frame/events/FrameEventClasses.h"
+#include "frame/loading/FrameLoadingClasses.h"
+#include "frame/scheduling/FrameSchedulingClasses.h"
+#include "platform/data/DataCheck.h"
+#include "platform/data/DataScenes.h"
+#include "platform/physics/PhysicsClasses.h"
+
 namespace bistro::game {
 
 using namespace bistro::platform;
 
-void RegisterAllClasses() {}
+void RegisterAllClasses() {
+    platform::RegisterPhysicsClasses();
+    frame::RegisterFrameEventClasses();
+    frame::RegisterFrameSchedulingClasses();
+    frame::RegisterFrameLoadingClasses();
+}
 
-Status PrepareGame(Application&) {
+Status PrepareGame(Application& app) {
     RegisterAllClasses();
+    if (Status st = RegisterDataScenes(app); !st.ok()) return st;
+    frame::AddStartHooks(app);
     return Status::Ok();
 }
 
-std::vector<std::string> CheckGameData(const std::filesystem::path&) {
+std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir) {
     RegisterAllClasses();
-    return {};
+    return CheckData(dataDir);
 }
 
 std::filesystem::path DefaultDataDir() {

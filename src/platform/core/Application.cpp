@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace bistro::platform {
@@ -70,6 +71,19 @@ namespace {
 Application* g_current = nullptr;
 }
 
+HookScope::HookScope(Application& app) : app_(app) { ++app_.hookDepth_; }
+
+HookScope::~HookScope() {
+    if (--app_.hookDepth_ == 0 && !app_.inFrame_ && !app_.flushingDestroys_) {
+        // Destroy hooks may destroy more: keep deferring until the queue is empty.
+        app_.flushingDestroys_ = true;
+        ++app_.hookDepth_;
+        app_.FlushDestroys();
+        --app_.hookDepth_;
+        app_.flushingDestroys_ = false;
+    }
+}
+
 Application::Application(AppConfig config)
     : config_(std::move(config)),
       clock_(std::move(config_.clock)),
@@ -88,6 +102,7 @@ Application::Application(AppConfig config)
     survivors_ = std::make_unique<Scene>(*this, "Survivors", -1);
     survivors_->activated_ = true;
     survivors_->survivor_ = true;
+    AddSystem(std::make_unique<PhysicsWorld>());
 }
 
 Application::~Application() {
@@ -115,6 +130,9 @@ bool Application::HasCurrent() { return g_current != nullptr; }
 
 void Application::Frame(float unscaledDelta) {
     inFrame_ = true;
+    // Counted at the start, so that a sequence started between frames (at boot, from a
+    // test) waiting for the next frame resumes in the coming one.
+    ++time_.frameCount;
     ProcessAsyncLoads();
 
     const float unscaled = std::max(0.0f, unscaledDelta);
@@ -174,7 +192,6 @@ void Application::Frame(float unscaledDelta) {
         }
     }
 
-    ++time_.frameCount;
     inFrame_ = false;
 
     if (config_.autosaveSeconds > 0.0) {
@@ -338,6 +355,7 @@ Scene& Application::CreateScene(const std::string& name) {
 }
 
 void Application::ActivateScene(Scene& scene) {
+    HookScope hooks(*this);
     scene.activated_ = true;
     // Every created and enabled call in execution order, then every first activation.
     std::vector<Component*> all;
@@ -361,6 +379,7 @@ void Application::ActivateScene(Scene& scene) {
 }
 
 void Application::UnloadScene(Scene& scene) {
+    HookScope hooks(*this);
     for (auto& s : systems_) s->OnSceneUnloading(scene);
     std::vector<Ref<SceneObject>> roots;
     for (Transform* t : scene.roots_) roots.emplace_back(&t->sceneObject());
@@ -403,7 +422,7 @@ void Application::KeepAcrossLoads(SceneObject& object) {
 
 void Application::Destroy(SceneObject* object) {
     if (!object || object->destroyQueued_) return;
-    if (!inFrame_) {
+    if (!inFrame_ && hookDepth_ == 0) {
         DestroyObjectNow(object);
         return;
     }
@@ -413,7 +432,7 @@ void Application::Destroy(SceneObject* object) {
 
 void Application::Destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
-    if (!inFrame_) {
+    if (!inFrame_ && hookDepth_ == 0) {
         DestroyComponentNow(component);
         return;
     }
@@ -437,6 +456,7 @@ void Application::FlushDestroys() {
 }
 
 void Application::DestroyObjectNow(SceneObject* object) {
+    HookScope hooks(*this);
     std::vector<SceneObject*> subtree;
     std::vector<Transform*> stack{&object->transform()};
     while (!stack.empty()) {
@@ -484,6 +504,7 @@ void Application::DestroyObjectNow(SceneObject* object) {
 }
 
 void Application::DestroyComponentNow(Component* c) {
+    HookScope hooks(*this);
     SceneObject* owner = c->owner_;
     if (!c->destroyed_) {
         c->SetLive(false);
@@ -545,6 +566,7 @@ void Application::ForEachComponent(const std::function<void(Component&)>& fn) {
 
 void Application::SetPaused(bool paused) {
     if (paused_ == paused) return;
+    HookScope hooks(*this);
     paused_ = paused;
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     if (paused) SaveNow();
@@ -553,6 +575,7 @@ void Application::SetPaused(bool paused) {
 void Application::Quit() {
     if (quit_) return;
     quit_ = true;
+    HookScope hooks(*this);
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
     bool wasInFrame = inFrame_;
     inFrame_ = false;

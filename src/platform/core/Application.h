@@ -25,6 +25,20 @@ namespace bistro::platform {
 
 class TickList;
 
+// Marks that component hooks may be running, so that a Destroy inside one is deferred
+// (destroying an object under its own running hook would free it mid-call). When the
+// outermost scope outside a frame closes, the deferred destroys happen.
+class HookScope {
+public:
+    explicit HookScope(Application& app);
+    ~HookScope();
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+private:
+    Application& app_;
+};
+
 // A phase participant that is not a component: physics, navigation, animation, rendering.
 class FrameSystem {
 public:
@@ -163,6 +177,7 @@ public:
 private:
     friend class Component;
     friend class SceneObject;
+    friend class HookScope;
 
     void ActivateScene(Scene& scene);
     void UnloadScene(Scene& scene);
@@ -208,6 +223,8 @@ private:
     double physicsAccumulator_ = 0.0;
     double autosaveTimer_ = 0.0;
     bool inFrame_ = false;
+    int hookDepth_ = 0;
+    bool flushingDestroys_ = false;
     bool paused_ = false;
     bool quit_ = false;
 };

@@ -20,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     if (!created_) return;
+    HookScope hooks(app());
     SetLive(enabled_ && owner_->activeInHierarchy());
 }
 

@@ -6,6 +6,16 @@ void LoadContext::Fail(const std::string& pointer, const std::string& message) {
     errors_.push_back(fileName() + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
 }
 
+void LoadContext::AddErrorLine(std::string line) { errors_.push_back(std::move(line)); }
+
+std::string LoadContext::MissingObjectMessage(const std::string& id) const {
+    return "no object with id \"" + id + "\" in this file";
+}
+
+std::string LoadContext::MissingAssetMessage(const std::string& name) const {
+    return "no asset named \"" + name + "\"";
+}
+
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null: return "null";
@@ -43,9 +53,7 @@ const MethodInfo* ClassInfo::FindMethod(const std::string& n) const {
     return nullptr;
 }
 
-namespace {
-// RFC 6901 escaping of a member name inside a JSON pointer.
-std::string EscapePointer(const std::string& key) {
+std::string EscapeJsonPointer(const std::string& key) {
     std::string out;
     for (char c : key) {
         if (c == '~') {
@@ -58,7 +66,6 @@ std::string EscapePointer(const std::string& key) {
     }
     return out;
 }
-}  // namespace
 
 bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer) const {
     if (!j.is_object()) {
@@ -67,7 +74,7 @@ bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx, const std
     }
     bool ok = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string p = pointer + "/" + EscapePointer(it.key());
+        const std::string p = pointer + "/" + EscapeJsonPointer(it.key());
         const FieldInfo* f = FindField(it.key());
         if (!f) {
             ctx.Fail(p, "unknown field \"" + it.key() + "\" of " + name);
@@ -81,6 +88,20 @@ bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx, const std
 
 void ClassInfo::CopyFields(const void* src, void* dst, CloneContext& ctx) const {
     for (const auto& f : fields) f.copy(src, dst, ctx);
+}
+
+bool ClassInfo::CheckRules(const void* obj, LoadContext& ctx, const std::string& pointer) const {
+    bool ok = true;
+    for (const auto& r : rules) {
+        if (r.check(obj)) continue;
+        ok = false;
+        if (r.field.empty()) {
+            ctx.Fail(pointer, r.message);
+        } else {
+            ctx.Fail(pointer + "/" + EscapeJsonPointer(r.field), r.field + " " + r.message);
+        }
+    }
+    return ok;
 }
 
 ClassRegistry& ClassRegistry::Global() {

@@ -55,6 +55,12 @@ public:
     virtual Asset* ResolveAsset(const std::string& name) = 0;
 
     void Fail(const std::string& pointer, const std::string& message);
+    // An error line that already names its own file: a fault of another file (a prefab,
+    // an asset) met while loading this one.
+    void AddErrorLine(std::string line);
+    // What a field reports when ResolveObject or ResolveAsset finds nothing.
+    virtual std::string MissingObjectMessage(const std::string& id) const;
+    virtual std::string MissingAssetMessage(const std::string& name) const;
     const std::vector<std::string>& errors() const { return errors_; }
     bool failed() const { return !errors_.empty(); }
 
@@ -86,6 +92,15 @@ struct FieldInfo {
     std::function<void(const void* src, void* dst, CloneContext& ctx)> copy;
 };
 
+// A data rule: a condition on a loaded object that would otherwise crash at run time.
+// Checked after the fields are read; `field` names the field the message is about
+// (empty for the object as a whole).
+struct RuleInfo {
+    std::string field;
+    std::string message;
+    std::function<bool(const void* obj)> check;
+};
+
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -98,12 +113,15 @@ struct ClassInfo {
     std::function<bool(const Object&)> isInstance;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<RuleInfo> rules;
 
     const FieldInfo* FindField(const std::string& n) const;
     const MethodInfo* FindMethod(const std::string& n) const;
     // Reads every member of a JSON object into obj; unknown members are errors.
     bool ReadFields(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer) const;
     void CopyFields(const void* src, void* dst, CloneContext& ctx) const;
+    // Every failing rule is an error at pointer/field; false when any failed.
+    bool CheckRules(const void* obj, LoadContext& ctx, const std::string& pointer) const;
 };
 
 template <class T>
@@ -147,6 +165,8 @@ template <class T, class = void>
 struct FieldCodec;
 
 std::string JsonTypeName(const Json& j);
+// RFC 6901 escaping of one member name for a JSON pointer ("a/b" -> "a~1b").
+std::string EscapeJsonPointer(const std::string& key);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
@@ -256,7 +276,8 @@ struct FieldCodec<std::array<T, N>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Object, T>>> {
     static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& p) {
-        return ClassRegistry::Global().Record<T>().ReadFields(&out, j, ctx, p);
+        const ClassInfo& info = ClassRegistry::Global().Record<T>();
+        return info.ReadFields(&out, j, ctx, p) && info.CheckRules(&out, ctx, p);
     }
     static void Copy(const T& s, T& d, CloneContext& ctx) {
         ClassRegistry::Global().Record<T>().CopyFields(&s, &d, ctx);
@@ -278,7 +299,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T> && !std:
         }
         SceneObject* o = ctx.ResolveObject(j.get<std::string>());
         if (!o) {
-            ctx.Fail(p, "no object with id \"" + j.get<std::string>() + "\" in this file");
+            ctx.Fail(p, ctx.MissingObjectMessage(j.get<std::string>()));
             return false;
         }
         if constexpr (std::is_same_v<T, SceneObject>) {
@@ -313,7 +334,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
         }
         Asset* a = ctx.ResolveAsset(j.get<std::string>());
         if (!a) {
-            ctx.Fail(p, "no asset named \"" + j.get<std::string>() + "\"");
+            ctx.Fail(p, ctx.MissingAssetMessage(j.get<std::string>()));
             return false;
         }
         T* t = dynamic_cast<T*>(a);
@@ -399,6 +420,20 @@ public:
             }
         };
         info_.methods.push_back(std::move(mi));
+        return *this;
+    }
+
+    // A data rule, checked after the fields are read, at load and by `bistro check`:
+    //   b.Rule("fakeLoadEnd", "must be below 1", [](const T& t) { return t.fakeLoadEnd < 1; });
+    template <class F>
+    ClassBuilder& Rule(const char* field, const char* message, F check) {
+        RuleInfo r;
+        r.field = field;
+        r.message = message;
+        r.check = [check](const void* obj) {
+            return static_cast<bool>(check(*static_cast<const T*>(obj)));
+        };
+        info_.rules.push_back(std::move(r));
         return *this;
     }
 

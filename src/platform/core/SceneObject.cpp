@@ -19,6 +19,7 @@ std::vector<Transform*>& SceneObject::SiblingRoots() { return scene_->roots_; }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    HookScope hooks(app());
     activeSelf_ = active;
     RefreshActivation();
 }
@@ -30,6 +31,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component, int e
     c->creationSeq_ = app().nextCreationSeq_++;
     components_.push_back(std::move(component));
     if (scene_->isActivated() && activeInHierarchy_) {
+        HookScope hooks(app());
         c->EnsureCreated();
         if (c->enabled_ && activeInHierarchy_ && !c->destroyed_) c->SetLive(true);
     }
@@ -63,6 +65,7 @@ void SceneObject::ReparentEnd() {
         }
     }
     if (!p) scene_->roots_.push_back(&transform_);
+    HookScope hooks(app());
     RefreshActivation();
 }
 

@@ -27,13 +27,17 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-Sequence::Handle Sequence::Release() { return std::exchange(handle_, {}); }
+Sequence::Handle Sequence::Release() {
+    return std::exchange(handle_, {});
+}
 
 Sequence::ChildAwaiter Sequence::operator co_await() && noexcept {
     return ChildAwaiter(std::move(*this));
 }
 
-Sequence::ChildAwaiter Sequence::operator co_await() & noexcept { return ChildAwaiter(*this); }
+Sequence::ChildAwaiter Sequence::operator co_await() & noexcept {
+    return ChildAwaiter(*this);
+}
 
 Sequence::ChildAwaiter::ChildAwaiter(Sequence&& child) noexcept
     : owned_(std::move(child)), child_(&owned_.handle_) {}

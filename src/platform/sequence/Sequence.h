@@ -179,11 +179,17 @@ private:
     return {SequenceWaitKind::Realtime, seconds};
 }
 // Resumes in the after-update tick of a later frame than the one it suspended in.
-[[nodiscard]] inline FrameWait NextFrame() { return {SequenceWaitKind::NextFrame, 0.0f}; }
+[[nodiscard]] inline FrameWait NextFrame() {
+    return {SequenceWaitKind::NextFrame, 0.0f};
+}
 // Resumes in this frame's end-of-frame tick (the next frame's if suspended during that tick).
-[[nodiscard]] inline FrameWait EndOfFrame() { return {SequenceWaitKind::EndOfFrame, 0.0f}; }
+[[nodiscard]] inline FrameWait EndOfFrame() {
+    return {SequenceWaitKind::EndOfFrame, 0.0f};
+}
 // Resumes right after the next physics step (not the one being ticked, if any).
-[[nodiscard]] inline FrameWait NextPhysicsStep() { return {SequenceWaitKind::PhysicsStep, 0.0f}; }
+[[nodiscard]] inline FrameWait NextPhysicsStep() {
+    return {SequenceWaitKind::PhysicsStep, 0.0f};
+}
 
 // Continues at once if `predicate` already holds; otherwise tests it in the after-update tick of
 // every later frame and resumes in the first one where it holds. See the lambda rule above.

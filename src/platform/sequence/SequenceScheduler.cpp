@@ -54,8 +54,8 @@ SequenceScheduler::SequenceScheduler(const Time& time) : time_(time) {}
 SequenceScheduler::~SequenceScheduler() {
     destroying_ = true;
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        if (!slots_[i].live) continue;
-        if (slots_[i].executing) {
+        if (!states_[i].live) continue;
+        if (states_[i].executing) {
             Log::Error("A sequence scheduler was destroyed by one of its own sequences");
             continue;
         }
@@ -63,7 +63,9 @@ SequenceScheduler::~SequenceScheduler() {
     }
 }
 
-SequenceScheduler* SequenceScheduler::Current() { return tExecuting.scheduler; }
+SequenceScheduler* SequenceScheduler::Current() {
+    return tExecuting.scheduler;
+}
 
 SequenceHandle SequenceScheduler::CurrentSequence() const {
     return tExecuting.scheduler == this ? tExecuting.sequence : SequenceHandle{};
@@ -73,8 +75,9 @@ SequenceHandle SequenceScheduler::Start(const void* owner, Sequence sequence) {
     Sequence::Handle root = sequence.Release();
     if (!root || root.done() || destroying_) {
         if (root) root.destroy();
-        Log::Warning("A timed sequence was not started: it is empty, already run or its "
-                     "scheduler is shutting down");
+        Log::Warning(
+            "A timed sequence was not started: it is empty, already run or its "
+            "scheduler is shutting down");
         return {};
     }
     std::uint32_t index = AllocateSlot();
@@ -82,21 +85,21 @@ SequenceHandle SequenceScheduler::Start(const void* owner, Sequence sequence) {
     slot.root = root;
     slot.leaf = root;
     slot.owner = owner;
-    slot.live = true;
+    states_[index].live = true;
     root.promise().scheduler = this;
     root.promise().slot = index;
     LinkOwner(index);
     ++running_;
-    SequenceHandle handle{index, slot.generation};
+    SequenceHandle handle{index, states_[index].generation};
     Run(index, root);
     return handle;
 }
 
 void SequenceScheduler::Stop(SequenceHandle handle) {
     if (!IsRunning(handle)) return;
-    Slot& slot = slots_[handle.index];
-    if (slot.executing) {
-        slot.stopping = true;
+    SlotState& state = states_[handle.index];
+    if (state.executing) {
+        state.stopping = true;
         --running_;
         return;
     }
@@ -109,70 +112,74 @@ void SequenceScheduler::StopAll(const void* owner) {
     // Collected first: stopping runs destructors that may start or stop other sequences.
     std::vector<SequenceHandle> doomed;
     for (std::uint32_t i = head->second; i != kNoSlot; i = slots_[i].ownerNext) {
-        doomed.push_back({i, slots_[i].generation});
+        doomed.push_back({i, states_[i].generation});
     }
     for (SequenceHandle handle : doomed) Stop(handle);
 }
 
 bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
-    if (handle.index >= slots_.size()) return false;
-    const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation && slot.live && !slot.stopping;
+    if (handle.index >= states_.size()) return false;
+    const SlotState& state = states_[handle.index];
+    return state.generation == handle.generation && state.live && !state.stopping;
 }
 
 void SequenceScheduler::Tick(SequencePhase phase) {
-    if (inTick_) {
-        Log::Error("SequenceScheduler::Tick was called from inside a tick; ignored");
+    if (inTick_ || tExecuting.scheduler == this) {
+        Log::Error("SequenceScheduler::Tick was called from inside a sequence or a tick; ignored");
         return;
     }
     inTick_ = true;
+    // Sequences that park on this phase while it ticks go to deferred_, so this tick cannot
+    // reach them and `parked` can be compacted in place.
+    tickingPhase_ = static_cast<std::size_t>(phase);
     ResumeEndWaiters();
-    std::vector<Parked>& parked = parked_[static_cast<std::size_t>(phase)];
-    // Swapped out so that sequences parking during this tick land in `parked` and wait for
-    // the next tick.
-    ticking_.clear();
-    ticking_.swap(parked);
-    kept_.clear();
-    for (const Parked& entry : ticking_) {
+    std::vector<Parked>& parked = parked_[tickingPhase_];
+    std::size_t kept = 0;
+    const std::size_t count = parked.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Parked entry = parked[i];
         if (!IsParked(entry.index, entry.generation, entry.wait)) continue;
         if (!IsDue(entry)) {
-            if (IsParked(entry.index, entry.generation, entry.wait)) kept_.push_back(entry);
+            if (IsParked(entry.index, entry.generation, entry.wait)) parked[kept++] = entry;
             continue;
         }
         Resume(entry.index);
         ResumeEndWaiters();
     }
-    kept_.insert(kept_.end(), parked.begin(), parked.end());
-    parked.swap(kept_);
+    parked.resize(kept);
+    parked.insert(parked.end(), deferred_.begin(), deferred_.end());
+    deferred_.clear();
     inTick_ = false;
 }
 
 void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds) {
-    Slot& slot = slots_[index];
-    slot.wait = wait;
-    // Physics-step and end-of-frame waits need no frame rule: the tick snapshot alone keeps
-    // them from resuming in the tick they suspended in.
-    Parked entry{index, slot.generation, wait, time_.frameCount, 0.0};
+    SlotState& state = states_[index];
+    state.wait = wait;
+    // Physics-step and end-of-frame waits need no frame rule: a tick never reaches what
+    // parked during it.
+    std::int64_t notBeforeFrame = time_.frameCount;
+    double due = 0.0;
     if (wait == SequenceWaitKind::NextFrame) {
-        entry.notBeforeFrame = time_.frameCount + 1;
+        notBeforeFrame = time_.frameCount + 1;
     } else if (wait == SequenceWaitKind::GameTime || wait == SequenceWaitKind::Realtime) {
         double now = wait == SequenceWaitKind::GameTime ? time_.time : time_.unscaledTime;
         // NaN compares false, so it takes the zero-wait path instead of waiting forever.
         bool positive = seconds > 0.0f;
-        entry.due = now + (positive ? static_cast<double>(seconds) : 0.0);
-        if (!positive) entry.notBeforeFrame = time_.frameCount + 1;
+        due = now + (positive ? static_cast<double>(seconds) : 0.0);
+        if (!positive) notBeforeFrame = time_.frameCount + 1;
     }
-    parked_[PhaseOf(wait)].push_back(entry);
+    Park(PhaseOf(wait), {index, state.generation, wait, notBeforeFrame, due});
 }
 
 void SequenceScheduler::ParkCondition(std::uint32_t index, std::function<bool()>* predicate,
                                       bool wanted) {
     Slot& slot = slots_[index];
-    slot.wait = SequenceWaitKind::Condition;
     slot.predicate = predicate;
     slot.predicateWanted = wanted;
-    parked_[PhaseOf(SequenceWaitKind::Condition)].push_back(
-        {index, slot.generation, SequenceWaitKind::Condition, time_.frameCount + 1, 0.0});
+    SlotState& state = states_[index];
+    state.wait = SequenceWaitKind::Condition;
+    Park(PhaseOf(SequenceWaitKind::Condition),
+         {index, state.generation, SequenceWaitKind::Condition, time_.frameCount + 1, 0.0});
 }
 
 bool SequenceScheduler::ParkUntilEnded(std::uint32_t index, SequenceHandle target) {
@@ -181,10 +188,22 @@ bool SequenceScheduler::ParkUntilEnded(std::uint32_t index, SequenceHandle targe
         Log::Error("A timed sequence waited for itself to end; it continues at once");
         return false;
     }
-    Slot& slot = slots_[index];
-    slot.wait = SequenceWaitKind::SequenceEnd;
-    slots_[target.index].endWaiters.push_back({index, slot.generation});
+    SlotState& state = states_[index];
+    state.wait = SequenceWaitKind::SequenceEnd;
+    slots_[target.index].endWaiters.push_back({index, state.generation});
     return true;
+}
+
+void SequenceScheduler::Park(std::size_t phase, const Parked& entry) {
+    std::vector<Parked>& list = inTick_ && phase == tickingPhase_ ? deferred_ : parked_[phase];
+    // Field by field into the new element: copying the aggregate through the stack stalls on
+    // store forwarding, which showed as the top cost of a busy frame.
+    Parked& parked = list.emplace_back();
+    parked.index = entry.index;
+    parked.generation = entry.generation;
+    parked.wait = entry.wait;
+    parked.notBeforeFrame = entry.notBeforeFrame;
+    parked.due = entry.due;
 }
 
 void SequenceScheduler::TransferTo(std::uint32_t index, Sequence::Handle frame) {
@@ -201,6 +220,7 @@ std::uint32_t SequenceScheduler::AllocateSlot() {
         return index;
     }
     slots_.emplace_back();
+    states_.emplace_back();
     return static_cast<std::uint32_t>(slots_.size() - 1);
 }
 
@@ -228,9 +248,9 @@ void SequenceScheduler::UnlinkOwner(std::uint32_t index) {
 
 bool SequenceScheduler::IsParked(std::uint32_t index, std::uint32_t generation,
                                  SequenceWaitKind wait) const {
-    const Slot& slot = slots_[index];
-    return slot.generation == generation && slot.live && !slot.stopping && !slot.executing &&
-           slot.wait == wait;
+    const SlotState& state = states_[index];
+    return state.generation == generation && state.live && !state.stopping && !state.executing &&
+           state.wait == wait;
 }
 
 bool SequenceScheduler::IsDue(const Parked& entry) {
@@ -248,18 +268,18 @@ bool SequenceScheduler::IsDue(const Parked& entry) {
 }
 
 bool SequenceScheduler::EvaluatePredicate(std::uint32_t index) {
-    std::uint32_t generation = slots_[index].generation;
     bool holds;
     {
         // Counts as executing, so a predicate that stops its own sequence does not destroy
         // the frame holding the predicate while it runs.
-        ExecutingScope scope(this, {index, generation});
-        slots_[index].executing = true;
+        ExecutingScope scope(this, {index, states_[index].generation});
+        states_[index].executing = true;
         holds = (*slots_[index].predicate)() == slots_[index].predicateWanted;
     }
-    Slot& slot = slots_[index];
-    slot.executing = false;
-    if (slot.stopping) {
+    // Re-read: the predicate may have started sequences and grown the tables.
+    SlotState& state = states_[index];
+    state.executing = false;
+    if (state.stopping) {
         Finish(index);
         return false;
     }
@@ -267,31 +287,30 @@ bool SequenceScheduler::EvaluatePredicate(std::uint32_t index) {
 }
 
 void SequenceScheduler::Resume(std::uint32_t index) {
+    states_[index].wait = SequenceWaitKind::None;
     Slot& slot = slots_[index];
-    slot.wait = SequenceWaitKind::None;
     slot.predicate = nullptr;
     Run(index, slot.leaf);
 }
 
 void SequenceScheduler::Run(std::uint32_t index, Sequence::Handle first) {
     {
-        ExecutingScope scope(this, {index, slots_[index].generation});
-        slots_[index].executing = true;
+        ExecutingScope scope(this, {index, states_[index].generation});
+        states_[index].executing = true;
         // Child starts and child ends hand over through `next` instead of nesting calls, so
         // the depth of nested sequences never reaches the machine stack.
         for (Sequence::Handle frame = first; frame;) {
             slots_[index].next = {};
             frame.resume();
-            // Re-read: the sequence may have started others and grown slots_.
-            Slot& slot = slots_[index];
-            if (slot.stopping) break;
-            frame = slot.next;
+            // Re-read: the sequence may have started others and grown the tables.
+            if (states_[index].stopping) break;
+            frame = slots_[index].next;
         }
     }
+    states_[index].executing = false;
     Slot& slot = slots_[index];
-    slot.executing = false;
     slot.next = {};
-    if (slot.stopping || slot.root.done()) Finish(index);
+    if (states_[index].stopping || slot.root.done()) Finish(index);
 }
 
 void SequenceScheduler::ResumeEndWaiters() {
@@ -307,15 +326,15 @@ void SequenceScheduler::ResumeEndWaiters() {
 
 void SequenceScheduler::Finish(std::uint32_t index) {
     Slot& slot = slots_[index];
-    if (!slot.stopping) --running_;
+    SlotState& state = states_[index];
+    if (!state.stopping) --running_;
     Sequence::Handle leaf = slot.leaf;
     endedWaits_.insert(endedWaits_.end(), slot.endWaiters.begin(), slot.endWaiters.end());
     UnlinkOwner(index);
     // Freed before the frames are destroyed: their destructors may start sequences, which may
     // reuse this slot under its new generation.
-    std::uint32_t generation = NextGeneration(slot.generation);
+    state = SlotState{NextGeneration(state.generation)};
     slot = Slot{};
-    slot.generation = generation;
     slot.nextFree = freeHead_;
     freeHead_ = index;
     DestroyChain(leaf);

@@ -4,6 +4,8 @@
 //   AfterUpdate       after the per-frame hooks, once a frame (WaitSeconds, WaitRealtime,
 //                     NextFrame, Until, While)
 //   EndOfFrame        at the end of each frame (EndOfFrame)
+// WaitFor has no phase: it resumes right after its target ends inside a tick, or in the next
+// tick of any phase when the target was stopped outside the ticks.
 // A tick resumes only sequences that were already waiting when it began, in the order they
 // began waiting, so a sequence that suspends during a tick is never resumed by that same tick.
 // Frame identity comes from Time::frameCount; times from Time::time and Time::unscaledTime.
@@ -75,12 +77,17 @@ private:
         std::function<bool()>* predicate = nullptr;
         // Sequences waiting (WaitFor) for this one to end.
         std::vector<SequenceHandle> endWaiters;
-        std::uint32_t generation = 1;
         std::uint32_t ownerPrev = kNoSlot;
         std::uint32_t ownerNext = kNoSlot;
         std::uint32_t nextFree = kNoSlot;
-        SequenceWaitKind wait = SequenceWaitKind::None;
         bool predicateWanted = true;
+    };
+
+    // The part of a slot a tick reads for every parked entry, kept apart in a dense array so
+    // that validating thousands of entries stays in cache.
+    struct SlotState {
+        std::uint32_t generation = 1;
+        SequenceWaitKind wait = SequenceWaitKind::None;
         bool live = false;
         bool executing = false;
         bool stopping = false;
@@ -101,6 +108,7 @@ private:
     void ParkCondition(std::uint32_t index, std::function<bool()>* predicate, bool wanted);
     bool ParkUntilEnded(std::uint32_t index, SequenceHandle target);
     void TransferTo(std::uint32_t index, Sequence::Handle frame);
+    void Park(std::size_t phase, const Parked& entry);
 
     std::uint32_t AllocateSlot();
     void LinkOwner(std::uint32_t index);
@@ -116,12 +124,13 @@ private:
 
     const Time& time_;
     std::vector<Slot> slots_;
+    std::vector<SlotState> states_;  // parallel to slots_
     std::uint32_t freeHead_ = kNoSlot;
     std::unordered_map<const void*, std::uint32_t> ownerHeads_;
     std::array<std::vector<Parked>, 3> parked_;
-    // Reused by Tick so that a steady frame allocates nothing.
-    std::vector<Parked> ticking_;
-    std::vector<Parked> kept_;
+    // Parked during the tick of their own phase; joins that phase's list when the tick ends.
+    std::vector<Parked> deferred_;
+    std::size_t tickingPhase_ = 0;
     // Sequences whose WaitFor target has ended, resumed by the next (or current) tick.
     std::vector<SequenceHandle> endedWaits_;
     std::size_t running_ = 0;

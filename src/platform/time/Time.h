@@ -25,7 +25,7 @@ struct Time {
     double realtimeSinceStartup = 0.0;
     // Game time of the last physics step.
     double fixedTime = 0.0;
-    // Frames completed before the current one.
+    // Number of the current frame, counted when it starts (0 before the first frame).
     std::int64_t frameCount = 0;
     std::int64_t physicsStepCount = 0;
     bool inPhysicsStep = false;

@@ -70,8 +70,8 @@ TEST(SequenceLifetimeTest, StoppingTheParentDestroysItsChildrenInnermostFirst) {
     SequenceHandle outer = loop.scheduler.Start(nullptr, Outer(&loop));
     loop.journal.clear();
     loop.scheduler.Stop(outer);
-    EXPECT_EQ(loop.journal, (Journal{"inner gone@0:outside", "middle gone@0:outside",
-                                     "outer gone@0:outside"}));
+    EXPECT_EQ(loop.journal,
+              (Journal{"inner gone@0:outside", "middle gone@0:outside", "outer gone@0:outside"}));
     loop.Frames(2);
     EXPECT_EQ(loop.journal.size(), 3u);
     EXPECT_EQ(loop.scheduler.RunningCount(), 0u);
@@ -91,9 +91,9 @@ TEST(SequenceLifetimeTest, AwaitingANamedSequenceLeavesItDoneAndAwaitableAgain) 
     Loop loop;
     loop.scheduler.Start(nullptr, AwaitByName(&loop));
     loop.Frames(2);
-    EXPECT_EQ(loop.journal, (Journal{"inner in@0:outside", "inner out@1:update",
-                                     "inner gone@1:update", "child done@1:update",
-                                     "again@1:update"}));
+    EXPECT_EQ(loop.journal,
+              (Journal{"inner in@0:outside", "inner out@1:update", "inner gone@1:update",
+                       "child done@1:update", "again@1:update"}));
 }
 
 struct StackSpan {
@@ -141,8 +141,7 @@ TEST(SequenceLifetimeTest, ADeepChainGoesDownAndBackUpWithoutGrowingTheStack) {
     Loop loop;
     StackSpan span;
     std::vector<int> destroyed;
-    SequenceHandle chain =
-        loop.scheduler.Start(nullptr, Chain(kChainDepth, &span, &destroyed));
+    SequenceHandle chain = loop.scheduler.Start(nullptr, Chain(kChainDepth, &span, &destroyed));
     EXPECT_LT(span.Size(), kFlatStack);
     EXPECT_TRUE(destroyed.empty());
     loop.Frames(2);
@@ -157,8 +156,7 @@ TEST(SequenceLifetimeTest, StoppingADeepChainDestroysEveryLevelInnermostFirstOnA
     Loop loop;
     StackSpan span;
     std::vector<int> destroyed;
-    SequenceHandle chain =
-        loop.scheduler.Start(nullptr, Chain(kChainDepth, &span, &destroyed));
+    SequenceHandle chain = loop.scheduler.Start(nullptr, Chain(kChainDepth, &span, &destroyed));
     loop.scheduler.Stop(chain);
     EXPECT_LT(span.Size(), kFlatStack);
     ASSERT_EQ(destroyed.size(), static_cast<std::size_t>(kChainDepth + 1));
@@ -215,6 +213,7 @@ Sequence StopsItself(Loop* loop, int waitsFirst, SelfStopReport* report) {
 TEST(SequenceLifetimeTest, StopFromInsideItselfTakesEffectAtTheNextSuspension) {
     for (int waitsFirst : {0, 1}) {
         SCOPED_TRACE(waitsFirst == 0 ? "while starting" : "after a resume");
+        int nextDestroyed = 0;  // outlives the loop, whose scheduler destroys `next`
         Loop loop;
         SelfStopReport report;
         SequenceHandle handle =
@@ -227,6 +226,12 @@ TEST(SequenceLifetimeTest, StopFromInsideItselfTakesEffectAtTheNextSuspension) {
         EXPECT_EQ(loop.scheduler.RunningCount(), 0u);
         EXPECT_EQ(loop.journal,
                   Journal{waitsFirst == 0 ? "after stop@0:outside" : "after stop@1:update"});
+        // The freed slot carries nothing of the stop over to its next sequence.
+        SequenceHandle next = loop.scheduler.Start(nullptr, Looping(&loop, "next", &nextDestroyed));
+        EXPECT_EQ(next.index, handle.index);
+        loop.Frames(2);
+        EXPECT_TRUE(loop.scheduler.IsRunning(next));
+        EXPECT_EQ(loop.journal.back(), "next@4:update");
     }
 }
 
@@ -252,8 +257,7 @@ TEST(SequenceLifetimeTest, StopAllFromInsideOneOfTheOwnersSequences) {
     int destroyedB = 0;
     int destroyedAtStop = -1;
     loop.scheduler.Start(&owners.a, Looping(&loop, "A1", &destroyedA));
-    loop.scheduler.Start(&owners.a,
-                         StopsItsOwner(&loop, &owners, &destroyedA, &destroyedAtStop));
+    loop.scheduler.Start(&owners.a, StopsItsOwner(&loop, &owners, &destroyedA, &destroyedAtStop));
     loop.scheduler.Start(&owners.a, Looping(&loop, "A3", &destroyedA));
     SequenceHandle b = loop.scheduler.Start(&owners.b, Looping(&loop, "B", &destroyedB));
     loop.Frames(3);
@@ -280,8 +284,7 @@ Sequence StoppedByItsPredicate(Loop* loop, int* destroyed) {
 TEST(SequenceLifetimeTest, APredicateMayStopItsOwnSequence) {
     Loop loop;
     int destroyed = 0;
-    SequenceHandle handle =
-        loop.scheduler.Start(nullptr, StoppedByItsPredicate(&loop, &destroyed));
+    SequenceHandle handle = loop.scheduler.Start(nullptr, StoppedByItsPredicate(&loop, &destroyed));
     loop.Frames(4);
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(loop.scheduler.IsRunning(handle));

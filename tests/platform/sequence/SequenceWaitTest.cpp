@@ -43,9 +43,9 @@ TEST(SequenceWaitTest, EachWaitResumesInItsOwnPhaseAndNeverInTheTickItSuspendedI
     loop.Frames(2);
     loop.Frame(0);
     loop.Frame(1);
-    EXPECT_EQ(loop.journal, (Journal{"start@0:outside", "step@0:physics", "step@0:physics",
-                                     "end@0:end", "end@1:end", "next@2:update", "end@2:end",
-                                     "step@4:physics"}));
+    EXPECT_EQ(loop.journal,
+              (Journal{"start@0:outside", "step@0:physics", "step@0:physics", "end@0:end",
+                       "end@1:end", "next@2:update", "end@2:end", "step@4:physics"}));
     EXPECT_FALSE(loop.scheduler.IsRunning(tour));
 }
 
@@ -91,8 +91,7 @@ TEST(SequenceWaitTest, ClockWaitsResumeAtTheFirstFrameWhoseClockReachesTheDueTim
         {"game exactly one frame", false, 1.0f, 0.25f, 0},
         {"game zero still waits a frame", false, 1.0f, 0.0f, 1},
         {"game negative still waits a frame", false, 1.0f, -3.0f, 1},
-        {"game NaN still waits a frame", false, 1.0f, std::numeric_limits<float>::quiet_NaN(),
-         1},
+        {"game NaN still waits a frame", false, 1.0f, std::numeric_limits<float>::quiet_NaN(), 1},
         {"real 1s while paused", true, 0.0f, 1.0f, 3},
         {"real 1s at half speed", true, 0.5f, 1.0f, 3},
         {"real zero still waits a frame", true, 1.0f, 0.0f, 1},
@@ -147,7 +146,9 @@ TEST(SequenceWaitTest, NextFrameResumesInALaterFrameWhereverItSuspended) {
     };
     const Case cases[] = {
         {"from a frame hook", true, NextFrame(), {"resumed@2:update"}},
-        {"inside a physics tick", false, NextPhysicsStep(),
+        {"inside a physics tick",
+         false,
+         NextPhysicsStep(),
          {"started@2:physics", "resumed@3:update"}},
         {"inside the update tick", false, NextFrame(), {"started@2:update", "resumed@3:update"}},
         {"inside the end tick", false, EndOfFrame(), {"started@1:end", "resumed@2:update"}},

@@ -1,0 +1,58 @@
+#include "platform/data/DataCheck.h"
+
+#include <memory>
+
+#include "platform/core/Application.h"
+#include "platform/data/AssetDatabase.h"
+#include "platform/data/DataScenes.h"
+#include "platform/data/JsonFile.h"
+#include "platform/data/PrefabLibrary.h"
+#include "platform/data/SceneFileLoader.h"
+
+namespace bistro::platform {
+
+std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec))
+        return {DisplayPath(dataDir) + ": no such data folder"};
+
+    std::unique_ptr<Application> own;
+    if (!Application::HasCurrent()) {
+        AppConfig config;
+        config.dataDir = dataDir;
+        config.autosaveSeconds = 0.0;
+        own = std::make_unique<Application>(std::move(config));
+    }
+    Application& app = Application::Current();
+
+    // A database and library of their own, so that a running game's state is untouched.
+    AssetDatabase assets(dataDir / "assets");
+    PrefabLibrary prefabs(app, dataDir / "prefabs", assets);
+    assets.SetPrefabs(&prefabs);
+
+    std::vector<std::string> errors;
+    assets.LoadAll(errors);
+
+    const auto& prefabIndex = prefabs.indexErrors();
+    errors.insert(errors.end(), prefabIndex.begin(), prefabIndex.end());
+    for (const auto& name : prefabs.Names()) {
+        Scene scratch(app, "check:" + name, -1);  // never activated: no hook runs
+        SceneFileLoader loader(scratch, prefabs, assets);
+        loader.AddPrefab(name);
+        loader.ReadFields();
+        for (auto& e : loader.errors()) errors.push_back(std::move(e));
+    }
+
+    const std::filesystem::path scenesDir = dataDir / "scenes";
+    for (const auto& name : ReadSceneList(scenesDir, errors)) {
+        const std::filesystem::path file = scenesDir / (name + ".json");
+        if (!std::filesystem::is_regular_file(file, ec)) continue;  // reported by the list
+        Scene scratch(app, "check:" + name, -1);
+        for (auto& e : SceneFileLoader::BuildSceneFile(scratch, file, prefabs, assets))
+            errors.push_back(std::move(e));
+    }
+    RemoveRepeatedLines(errors);
+    return errors;
+}
+
+}  // namespace bistro::platform

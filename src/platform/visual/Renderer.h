@@ -1,0 +1,34 @@
+#pragma once
+// Draws its object with a material. Only the material state lives here; the renderer of the
+// window build reads it (meshes come with the window).
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+
+namespace bistro::platform {
+
+// This renderer's own material instance: changing it affects no other renderer.
+struct Material {
+    Color color;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("color", &Material::color);
+    }
+};
+
+class Renderer : public Component {
+public:
+    static constexpr const char* kClassName = "Renderer";
+
+    Material material;
+    bool visible = true;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("material", &Renderer::material);
+        b.Field("visible", &Renderer::visible);
+    }
+};
+
+}  // namespace bistro::platform
