@@ -25,8 +25,10 @@ struct Walker : Component {
         RigidBody* b = body.Get();
         if (!b) return;
         const glm::vec3 p = transform().position();
-        if ((p.x > kHalfFloor && b->velocity.x > 0) || (p.x < -kHalfFloor && b->velocity.x < 0)) b->velocity.x = -b->velocity.x;
-        if ((p.z > kHalfFloor && b->velocity.z > 0) || (p.z < -kHalfFloor && b->velocity.z < 0)) b->velocity.z = -b->velocity.z;
+        if ((p.x > kHalfFloor && b->velocity.x > 0) || (p.x < -kHalfFloor && b->velocity.x < 0))
+            b->velocity.x = -b->velocity.x;
+        if ((p.z > kHalfFloor && b->velocity.z > 0) || (p.z < -kHalfFloor && b->velocity.z < 0))
+            b->velocity.z = -b->velocity.z;
     }
 };
 
@@ -42,7 +44,8 @@ void BuildFloor(Application& app, Scene& scene, std::int64_t* notifications) {
     Random& rnd = app.random();
     for (int i = 0; i < 200; ++i) {
         SceneObject* o = scene.CreateObject("volume");
-        o->transform().SetPosition({rnd.Range(-kHalfFloor, kHalfFloor), 0.5f, rnd.Range(-kHalfFloor, kHalfFloor)});
+        o->transform().SetPosition(
+            {rnd.Range(-kHalfFloor, kHalfFloor), 0.5f, rnd.Range(-kHalfFloor, kHalfFloor)});
         o->transform().SetEulerAngles({0, rnd.Range(0.0f, 90.0f), 0});
         auto* box = o->AddComponent<BoxCollider>();
         box->isTrigger = true;
@@ -51,7 +54,8 @@ void BuildFloor(Application& app, Scene& scene, std::int64_t* notifications) {
     }
     for (int i = 0; i < 500; ++i) {
         SceneObject* o = scene.CreateObject("walker");
-        o->transform().SetPosition({rnd.Range(-kHalfFloor, kHalfFloor), 0.9f, rnd.Range(-kHalfFloor, kHalfFloor)});
+        o->transform().SetPosition(
+            {rnd.Range(-kHalfFloor, kHalfFloor), 0.9f, rnd.Range(-kHalfFloor, kHalfFloor)});
         if (i % 2 == 0) {
             auto* capsule = o->AddComponent<CapsuleCollider>();
             capsule->radius = rnd.Range(0.3f, 0.4f);
@@ -103,7 +107,8 @@ void BM_PhysicsRaycastDown(benchmark::State& state) {
     Random& rnd = app.random();
     int hits = 0;
     for (auto _ : state) {
-        const glm::vec3 from(rnd.Range(-kHalfFloor, kHalfFloor), 2.0f, rnd.Range(-kHalfFloor, kHalfFloor));
+        const glm::vec3 from(rnd.Range(-kHalfFloor, kHalfFloor), 2.0f,
+                             rnd.Range(-kHalfFloor, kHalfFloor));
         hits += world.Raycast(from, {0, -1, 0}, 4.0f, 1u << 8).has_value();
     }
     if (hits != state.iterations()) state.SkipWithError("a ground probe missed the floor");

@@ -22,13 +22,15 @@ std::uint32_t BucketOf(std::uint64_t key, int bits) {
 
 void BroadphaseGrid::SetCellSize(float cellSize) {
     cellSize_ = (cellSize > 0.0f && std::isfinite(cellSize)) ? cellSize : kDefaultCellSize;
+    inverseCellSize_ = 1.0f / cellSize_;
 }
 
 glm::ivec3 BroadphaseGrid::CellOf(glm::vec3 p) const {
     glm::ivec3 c;
     for (int i = 0; i < 3; ++i) {
-        const float f = std::floor(p[i] / cellSize_);
-        c[i] = static_cast<int>(std::clamp(f, static_cast<float>(-kCellLimit), static_cast<float>(kCellLimit)));
+        const float f = std::floor(p[i] * inverseCellSize_);
+        c[i] = static_cast<int>(
+            std::clamp(f, static_cast<float>(-kCellLimit), static_cast<float>(kCellLimit)));
     }
     return c;
 }
@@ -38,8 +40,8 @@ void BroadphaseGrid::FindPairs(const std::vector<Aabb>& boxes, PairList& out) {
     FindPairs(boxes, allMarked_, out);
 }
 
-void BroadphaseGrid::FindPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& marked,
-                               PairList& out) {
+void BroadphaseGrid::FindPairs(const std::vector<Aabb>& boxes,
+                               const std::vector<std::uint8_t>& marked, PairList& out) {
     out.clear();
     const auto n = static_cast<std::uint32_t>(boxes.size());
     firstCell_.resize(n);
@@ -77,13 +79,16 @@ void BroadphaseGrid::FindPairs(const std::vector<Aabb>& boxes, const std::vector
 
     for (std::size_t h = 0; h < tableSize; ++h) {
         const std::uint32_t begin = bucketStart_[h], end = bucketStart_[h + 1];
+        // Each pair is met from a marked side: from both when both are marked, so the
+        // later one of those skips it.
         for (std::uint32_t p = begin; p < end; ++p) {
             const CellEntry& ep = sorted_[p];
-            for (std::uint32_t q = p + 1; q < end; ++q) {
+            if (!marked[ep.box]) continue;
+            for (std::uint32_t q = begin; q < end; ++q) {
                 const CellEntry& eq = sorted_[q];
-                if (eq.key != ep.key) continue;
+                if (q == p || eq.key != ep.key || (q < p && marked[eq.box])) continue;
                 const std::uint32_t i = ep.box, j = eq.box;
-                if (!(marked[i] | marked[j]) || !boxes[i].Overlaps(boxes[j])) continue;
+                if (!boxes[i].Overlaps(boxes[j])) continue;
                 if (KeyOf(glm::max(firstCell_[i], firstCell_[j])) != ep.key) continue;
                 out.emplace_back(std::min(i, j), std::max(i, j));
             }

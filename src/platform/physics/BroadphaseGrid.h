@@ -26,7 +26,8 @@ public:
     // Fills out with index pairs (i < j) into boxes whose bounds overlap and of which at
     // least one is marked (marked[i] != 0), in an order that depends only on the input.
     // Boxes must be finite; marked has one flag per box.
-    void FindPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& marked, PairList& out);
+    void FindPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& marked,
+                   PairList& out);
     // Every overlapping pair.
     void FindPairs(const std::vector<Aabb>& boxes, PairList& out);
 
@@ -39,6 +40,7 @@ private:
     glm::ivec3 CellOf(glm::vec3 p) const;
 
     float cellSize_ = kDefaultCellSize;
+    float inverseCellSize_ = 1.0f / kDefaultCellSize;
     std::vector<glm::ivec3> firstCell_;
     std::vector<std::uint32_t> large_;
     std::vector<std::uint8_t> isLarge_;

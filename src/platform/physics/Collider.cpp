@@ -23,9 +23,13 @@ int Collider::layer() const {
     return (l >= 0 && l < PhysicsWorld::kLayerCount) ? l : 0;
 }
 
-WorldShape Collider::worldShape() const { return MakeWorldShape(localShape(), transform().localToWorldMatrix()); }
+WorldShape Collider::worldShape() const {
+    return MakeWorldShape(localShape(), transform().localToWorldMatrix());
+}
 
-Aabb Collider::bounds() const { return worldShape().bounds; }
+Aabb Collider::bounds() const {
+    return worldShape().bounds;
+}
 
 void Collider::OnEnabled() {
     if (PhysicsWorld* world = app().GetSystem<PhysicsWorld>()) world->Register(*this);

@@ -28,7 +28,8 @@ std::optional<float> RaySphere(glm::vec3 center, float radius, glm::vec3 o, glm:
     return std::max(-b - std::sqrt(disc), 0.0f);
 }
 
-std::optional<RayShapeHit> RayBox(const WorldShape& box, glm::vec3 o, glm::vec3 d, float maxDistance) {
+std::optional<RayShapeHit> RayBox(const WorldShape& box, glm::vec3 o, glm::vec3 d,
+                                  float maxDistance) {
     float tMin = -std::numeric_limits<float>::infinity();
     float tMax = std::numeric_limits<float>::infinity();
     int entryAxis = -1;
@@ -58,7 +59,8 @@ std::optional<RayShapeHit> RayBox(const WorldShape& box, glm::vec3 o, glm::vec3 
     return RayShapeHit{tMin, box.axes[entryAxis] * entrySign};
 }
 
-std::optional<RayShapeHit> RaySwept(const WorldShape& s, glm::vec3 o, glm::vec3 d, float maxDistance) {
+std::optional<RayShapeHit> RaySwept(const WorldShape& s, glm::vec3 o, glm::vec3 d,
+                                    float maxDistance) {
     const glm::vec3 nearest = ClosestPointOnSegment(o, s.a, s.b);
     if (glm::dot(o - nearest, o - nearest) < s.radius * s.radius) return std::nullopt;
 
@@ -200,7 +202,8 @@ bool SegmentNearBox(glm::vec3 a, glm::vec3 b, const WorldShape& box, float radiu
     const glm::vec3 mid = 0.5f * (a + b);
     const float midSq = PointBoxDistanceSq(mid, box);
     if (midSq <= r2) return true;
-    // No point of the segment is nearer to the box than the middle's distance minus half the length.
+    // No point of the segment is nearer to the box than the middle's distance minus half the
+    // length.
     const float halfLength = 0.5f * glm::length(b - a);
     if (std::sqrt(midSq) - halfLength > radius) return false;
     return SegmentBoxDistanceSq(a, b, box) <= r2;

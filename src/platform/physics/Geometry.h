@@ -30,6 +30,7 @@ std::optional<RayShapeHit> Ray(const WorldShape& shape, glm::vec3 origin, glm::v
 
 // Slab test against a world-aligned box: true when the ray enters it within maxDistance
 // (also when it starts inside).
-bool RayTouchesAabb(const Aabb& box, glm::vec3 origin, glm::vec3 inverseDirection, float maxDistance);
+bool RayTouchesAabb(const Aabb& box, glm::vec3 origin, glm::vec3 inverseDirection,
+                    float maxDistance);
 
 }  // namespace bistro::platform::Geometry

@@ -15,7 +15,9 @@ namespace bistro::platform {
 
 namespace {
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < PhysicsWorld::kLayerCount;
+}
 
 bool Finite(const Aabb& b) {
     for (int i = 0; i < 3; ++i) {
@@ -61,8 +63,10 @@ void PhysicsWorld::Unregister(Collider& c) {
     const std::uint64_t id = c.physicsId_;
     Ref<Collider> self(&c);
     for (const Pair& p : pairs_) {
-        if (p.idA == id) pendingExits_.push_back({EventKind::Exit, p.idB, p.b, self});
-        if (p.idB == id) pendingExits_.push_back({EventKind::Exit, p.idA, p.a, self});
+        if (p.idA == id)
+            pendingExits_.push_back({EventKind::Exit, p.idB, Ref<Collider>(p.b), self});
+        if (p.idB == id)
+            pendingExits_.push_back({EventKind::Exit, p.idA, Ref<Collider>(p.a), self});
     }
     std::erase_if(pairs_, [id](const Pair& p) { return p.idA == id || p.idB == id; });
 }
@@ -83,6 +87,7 @@ void PhysicsWorld::Register(RigidBody& b) {
     if (b.physicsSlot_ >= 0) return;
     b.physicsSlot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&b);
+    ++bodiesVersion_;
     if (++bodiesOnObject_[&b.sceneObject()].count == 1) {
         bodiesOnObject_[&b.sceneObject()].first = &b;
     } else {
@@ -99,6 +104,7 @@ void PhysicsWorld::Unregister(RigidBody& b) {
     }
     bodies_.pop_back();
     b.physicsSlot_ = -1;
+    ++bodiesVersion_;
     auto it = bodiesOnObject_.find(&b.sceneObject());
     if (it == bodiesOnObject_.end()) return;
     if (--it->second.count <= 0) {
@@ -186,6 +192,7 @@ void PhysicsWorld::Step(float dt) {
         Log::Error("physics step requested from inside a trigger notification; ignored");
         return;
     }
+    ++stepCount_;
     for (RigidBody* b : bodies_) b->Integrate(dt, kGravity);
     Detect();
     BuildEvents();
@@ -203,9 +210,11 @@ void PhysicsWorld::Detect() {
     candidateBounds_.clear();
     candidateEntry_.clear();
     candidateIsTrigger_.clear();
+    bodiesVersionAtDetect_ = bodiesVersion_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         e.body = ResolveBody(*e.collider);
+        e.bodyStep = stepCount_;
         if (e.body && !e.body->detectCollisions) continue;
         const WorldShape& s = SyncShape(e);
         if (!e.finite) continue;
@@ -229,7 +238,7 @@ void PhysicsWorld::Detect() {
         if (!Geometry::Overlap(x.shape, y.shape)) continue;
         const Entry& lo = x.id < y.id ? x : y;
         const Entry& hi = x.id < y.id ? y : x;
-        current_.push_back({lo.id, hi.id, Ref<Collider>(lo.collider), Ref<Collider>(hi.collider)});
+        current_.push_back({lo.id, hi.id, lo.collider, hi.collider});
     }
     std::sort(current_.begin(), current_.end(),
               [](const Pair& l, const Pair& r) { return PairLess(l.idA, l.idB, r.idA, r.idB); });
@@ -241,8 +250,9 @@ void PhysicsWorld::BuildEvents() {
     pendingExits_.clear();
 
     auto both = [this](EventKind kind, const Pair& p) {
-        events_.push_back({kind, p.idA, p.a, p.b});
-        events_.push_back({kind, p.idB, p.b, p.a});
+        const Ref<Collider> a(p.a), b(p.b);
+        events_.push_back({kind, p.idA, a, b});
+        events_.push_back({kind, p.idB, b, a});
     };
 
     // Both lists are sorted: one merge finds the ended pairs and marks the new ones.
@@ -250,7 +260,8 @@ void PhysicsWorld::BuildEvents() {
     std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < current_.size()) {
         if (j == current_.size() ||
-            (i < pairs_.size() && PairLess(pairs_[i].idA, pairs_[i].idB, current_[j].idA, current_[j].idB))) {
+            (i < pairs_.size() &&
+             PairLess(pairs_[i].idA, pairs_[i].idB, current_[j].idA, current_[j].idB))) {
             both(EventKind::Exit, pairs_[i++]);
         } else if (i == pairs_.size() ||
                    PairLess(current_[j].idA, current_[j].idB, pairs_[i].idA, pairs_[i].idB)) {
@@ -284,7 +295,12 @@ void PhysicsWorld::Deliver(const TriggerEvent& e, std::vector<Ref<Component>>& s
     scratch.clear();
     SceneObject& own = receiver->sceneObject();
     for (const auto& c : own.components()) scratch.emplace_back(c.get());
-    if (RigidBody* body = ResolveBody(*receiver); body && &body->sceneObject() != &own) {
+    const Entry& entry = entries_[static_cast<std::size_t>(receiver->physicsSlot_)];
+    RigidBody* body =
+        (dispatching_ && entry.bodyStep == stepCount_ && bodiesVersion_ == bodiesVersionAtDetect_)
+            ? entry.body
+            : ResolveBody(*receiver);
+    if (body && &body->sceneObject() != &own) {
         for (const auto& c : body->sceneObject().components()) scratch.emplace_back(c.get());
     }
     for (const Ref<Component>& ref : scratch) {
@@ -315,14 +331,16 @@ bool PhysicsWorld::QueryAccepts(const Entry& e, std::uint32_t layerMask, bool hi
     return e.finite;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                 std::uint32_t layerMask, bool hitTriggers) const {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                                 float maxDistance, std::uint32_t layerMask,
+                                                 bool hitTriggers) const {
     std::vector<RaycastHit> hits;
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(len)) return hits;
     const glm::vec3 d = direction / len;
     glm::vec3 inv;
-    for (int i = 0; i < 3; ++i) inv[i] = d[i] != 0.0f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i)
+        inv[i] = d[i] != 0.0f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
 
     std::vector<std::uint64_t> ids;
     for (const Entry& e : entries_) {
@@ -330,8 +348,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
         if (!Geometry::RayTouchesAabb(e.shape.bounds, origin, inv, maxDistance)) continue;
         auto hit = Geometry::Ray(e.shape, origin, d, maxDistance);
         if (!hit) continue;
-        hits.push_back({e.collider, ResolveBody(*e.collider), origin + d * hit->distance, hit->normal,
-                        hit->distance});
+        hits.push_back({e.collider, ResolveBody(*e.collider), origin + d * hit->distance,
+                        hit->normal, hit->distance});
         ids.push_back(e.id);
     }
     // Nearest first; equal distances in the order the colliders were enabled.
@@ -347,13 +365,15 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     return sorted;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                std::uint32_t layerMask, bool hitTriggers) const {
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                float maxDistance, std::uint32_t layerMask,
+                                                bool hitTriggers) const {
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(len)) return std::nullopt;
     const glm::vec3 d = direction / len;
     glm::vec3 inv;
-    for (int i = 0; i < 3; ++i) inv[i] = d[i] != 0.0f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i)
+        inv[i] = d[i] != 0.0f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
 
     const Entry* best = nullptr;
     Geometry::RayShapeHit bestHit;
@@ -363,7 +383,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
         if (!Geometry::RayTouchesAabb(e.shape.bounds, origin, inv, reach)) continue;
         auto hit = Geometry::Ray(e.shape, origin, d, reach);
         if (!hit) continue;
-        if (best && (hit->distance > bestHit.distance || (hit->distance == bestHit.distance && e.id > best->id)))
+        if (best && (hit->distance > bestHit.distance ||
+                     (hit->distance == bestHit.distance && e.id > best->id)))
             continue;
         best = &e;
         bestHit = *hit;
@@ -374,7 +395,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
                       bestHit.normal, bestHit.distance};
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius,
+                                                   std::uint32_t layerMask,
                                                    bool hitTriggers) const {
     std::vector<std::pair<std::uint64_t, Collider*>> found;
     const WorldShape probe = MakeWorldSphere(center, radius);

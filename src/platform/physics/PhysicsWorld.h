@@ -62,12 +62,15 @@ public:
     // collider does not hit that collider. direction need not be unit length (a zero
     // direction hits nothing); a bit per layer in layerMask; triggers only when asked.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                      std::uint32_t layerMask = ~0u, bool hitTriggers = false) const;
+                                      std::uint32_t layerMask = ~0u,
+                                      bool hitTriggers = false) const;
     // Every hit, nearest first.
     std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                       std::uint32_t layerMask = ~0u, bool hitTriggers = false) const;
+                                       std::uint32_t layerMask = ~0u,
+                                       bool hitTriggers = false) const;
     // Colliders touching the sphere, in the order they were enabled.
-    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask = ~0u,
+    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius,
+                                         std::uint32_t layerMask = ~0u,
                                          bool hitTriggers = false) const;
 
     std::size_t colliderCount() const { return entries_.size(); }
@@ -91,12 +94,15 @@ private:
         mutable bool warnedLayer = false;
         // Filled by each step's detection.
         RigidBody* body = nullptr;
+        std::uint64_t bodyStep = 0;  // the step that resolved body
         int layer = 0;
         bool trigger = false;
     };
+    // Both colliders are registered: unregistering a collider removes its pairs at once.
     struct Pair {
         std::uint64_t idA = 0, idB = 0;  // idA < idB
-        Ref<Collider> a, b;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
     };
     enum class EventKind : std::uint8_t { Enter, Stay, Exit };
     struct TriggerEvent {
@@ -135,6 +141,11 @@ private:
         return m;
     }();
     std::uint64_t nextId_ = 1;
+    std::uint64_t stepCount_ = 0;
+    // Changes whenever a body is enabled or disabled, so that the bodies resolved by the
+    // step's detection are reused by its dispatch only while they are still current.
+    std::uint64_t bodiesVersion_ = 0;
+    std::uint64_t bodiesVersionAtDetect_ = 0;
     bool dispatching_ = false;
 
     BroadphaseGrid grid_;

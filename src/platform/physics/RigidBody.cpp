@@ -8,8 +8,12 @@
 
 namespace bistro::platform {
 
-glm::vec3 RigidBody::position() const { return transform().position(); }
-glm::quat RigidBody::rotation() const { return transform().rotation(); }
+glm::vec3 RigidBody::position() const {
+    return transform().position();
+}
+glm::quat RigidBody::rotation() const {
+    return transform().rotation();
+}
 
 void RigidBody::OnEnabled() {
     if (PhysicsWorld* world = app().GetSystem<PhysicsWorld>()) world->Register(*this);

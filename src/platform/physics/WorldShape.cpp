@@ -65,7 +65,8 @@ WorldShape MakeWorldShape(const LocalShape& local, const glm::mat4& m) {
             axis[d] = 1.0f;
             if (scale[d] > kTiny) axis = cols[d] / scale[d];
             s.radius = std::abs(local.radius) * std::max(scale[o1], scale[o2]);
-            const float halfSegment = std::max(std::abs(local.height) * scale[d] * 0.5f - s.radius, 0.0f);
+            const float halfSegment =
+                std::max(std::abs(local.height) * scale[d] * 0.5f - s.radius, 0.0f);
             s.a = s.center - axis * halfSegment;
             s.b = s.center + axis * halfSegment;
             s.bounds = SweptBounds(s.a, s.b, s.radius);

@@ -23,10 +23,10 @@ struct Aabb {
 struct LocalShape {
     ShapeKind kind = ShapeKind::Box;
     glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};   // box: full edge lengths
-    float radius = 0.5f;    // sphere and capsule
-    float height = 2.0f;    // capsule: total length including both caps
-    int direction = 1;      // capsule axis: 0 = x, 1 = y, 2 = z
+    glm::vec3 size{1.0f};  // box: full edge lengths
+    float radius = 0.5f;   // sphere and capsule
+    float height = 2.0f;   // capsule: total length including both caps
+    int direction = 1;     // capsule axis: 0 = x, 1 = y, 2 = z
     bool operator==(const LocalShape&) const = default;
 };
 

@@ -14,7 +14,8 @@ using PairSet = std::set<std::pair<std::uint32_t, std::uint32_t>>;
 
 // Random boxes: mostly small, some spanning many cells, some on cell borders.
 std::vector<Aabb> RandomBoxes(std::mt19937& rng, int count) {
-    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), small(0.1f, 3.0f), large(10.0f, 60.0f);
+    std::uniform_real_distribution<float> pos(-30.0f, 30.0f), small(0.1f, 3.0f),
+        large(10.0f, 60.0f);
     std::vector<Aabb> boxes;
     for (int i = 0; i < count; ++i) {
         glm::vec3 lo(pos(rng), pos(rng) * 0.1f, pos(rng));

@@ -15,13 +15,15 @@ namespace {
 
 TEST(GeometryTest, SegmentBoxDistanceMatchesDenseSampling) {
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> coord(-3.0f, 3.0f), extent(0.1f, 1.5f), angle(0.0f, 360.0f);
+    std::uniform_real_distribution<float> coord(-3.0f, 3.0f), extent(0.1f, 1.5f),
+        angle(0.0f, 360.0f);
     int touching = 0;
     for (int n = 0; n < 500; ++n) {
         LocalShape local;
         local.size = {extent(rng) * 2, extent(rng) * 2, extent(rng) * 2};
-        const glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(coord(rng), coord(rng), coord(rng))) *
-                            glm::mat4_cast(Math::Euler({angle(rng), angle(rng), angle(rng)}));
+        const glm::mat4 m =
+            glm::translate(glm::mat4(1.0f), glm::vec3(coord(rng), coord(rng), coord(rng))) *
+            glm::mat4_cast(Math::Euler({angle(rng), angle(rng), angle(rng)}));
         const WorldShape box = MakeWorldShape(local, m);
         const glm::vec3 a(coord(rng), coord(rng), coord(rng));
         const glm::vec3 b = (n % 10 == 0) ? a : glm::vec3(coord(rng), coord(rng), coord(rng));

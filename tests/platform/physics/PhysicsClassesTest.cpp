@@ -38,7 +38,8 @@ TEST(PhysicsClassesTest, ComponentsReadTheirFieldsByName) {
     RegisterPhysicsClasses();  // a second call changes nothing
     NoRefsContext ctx;
 
-    auto box = Read<BoxCollider>("BoxCollider", R"({"isTrigger": true, "center": [0, 1, 0], "size": [2, 3, 4]})", ctx);
+    auto box = Read<BoxCollider>(
+        "BoxCollider", R"({"isTrigger": true, "center": [0, 1, 0], "size": [2, 3, 4]})", ctx);
     ASSERT_TRUE(box) << ::testing::PrintToString(ctx.errors());
     EXPECT_TRUE(box->isTrigger);
     EXPECT_EQ(box->center, glm::vec3(0, 1, 0));
@@ -49,15 +50,17 @@ TEST(PhysicsClassesTest, ComponentsReadTheirFieldsByName) {
     EXPECT_FLOAT_EQ(sphere->radius, 0.25f);
     EXPECT_FALSE(sphere->isTrigger);
 
-    auto capsule = Read<CapsuleCollider>("CapsuleCollider", R"({"radius": 0.3, "height": 1.8, "direction": 2})", ctx);
+    auto capsule = Read<CapsuleCollider>("CapsuleCollider",
+                                         R"({"radius": 0.3, "height": 1.8, "direction": 2})", ctx);
     ASSERT_TRUE(capsule);
     EXPECT_FLOAT_EQ(capsule->height, 1.8f);
     EXPECT_EQ(capsule->direction, 2);
 
-    auto body = Read<RigidBody>("RigidBody",
-                                R"({"velocity": [1, 0, 0], "angularVelocity": [0, 90, 0], "isKinematic": false,
+    auto body = Read<RigidBody>(
+        "RigidBody",
+        R"({"velocity": [1, 0, 0], "angularVelocity": [0, 90, 0], "isKinematic": false,
                                     "useGravity": true, "detectCollisions": false})",
-                                ctx);
+        ctx);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->angularVelocity, glm::vec3(0, 90, 0));
     EXPECT_FALSE(body->isKinematic);

@@ -30,7 +30,8 @@ private:
     }
 };
 
-inline platform::SceneObject* MakeObject(platform::Scene& scene, const std::string& name, glm::vec3 position,
+inline platform::SceneObject* MakeObject(platform::Scene& scene, const std::string& name,
+                                         glm::vec3 position,
                                          platform::Transform* parent = nullptr) {
     platform::SceneObject* o = scene.CreateObject(name, parent);
     o->transform().SetPosition(position);
@@ -38,8 +39,8 @@ inline platform::SceneObject* MakeObject(platform::Scene& scene, const std::stri
 }
 
 // A static box trigger of the given size.
-inline platform::BoxCollider* MakeTriggerBox(platform::Scene& scene, const std::string& name, glm::vec3 position,
-                                             glm::vec3 size = glm::vec3(1.0f)) {
+inline platform::BoxCollider* MakeTriggerBox(platform::Scene& scene, const std::string& name,
+                                             glm::vec3 position, glm::vec3 size = glm::vec3(1.0f)) {
     auto* box = MakeObject(scene, name, position)->AddComponent<platform::BoxCollider>();
     box->size = size;
     box->isTrigger = true;
@@ -47,8 +48,8 @@ inline platform::BoxCollider* MakeTriggerBox(platform::Scene& scene, const std::
 }
 
 // A kinematic body with a sphere collider.
-inline platform::RigidBody* MakeBall(platform::Scene& scene, const std::string& name, glm::vec3 position,
-                                     float radius = 0.5f) {
+inline platform::RigidBody* MakeBall(platform::Scene& scene, const std::string& name,
+                                     glm::vec3 position, float radius = 0.5f) {
     platform::SceneObject* o = MakeObject(scene, name, position);
     o->AddComponent<platform::SphereCollider>()->radius = radius;
     return o->AddComponent<platform::RigidBody>();

@@ -101,15 +101,62 @@ TEST_F(RaycastTest, EachShapeInAnyDirection) {
     };
     const float diag = 4.0f * std::sqrt(2.0f);
     const Case cases[] = {
-        {"sphere ahead", ShapeKind::Sphere, {0, 0, 5}, {}, 1, {0, 0, 0}, {0, 0, 1}, 4.5f, {0, 0, -1}},
+        {"sphere ahead",
+         ShapeKind::Sphere,
+         {0, 0, 5},
+         {},
+         1,
+         {0, 0, 0},
+         {0, 0, 1},
+         4.5f,
+         {0, 0, -1}},
         {"sphere passed by", ShapeKind::Sphere, {0, 0.6f, 5}, {}, 1, {0, 0, 0}, {0, 0, 1}, -1, {}},
         {"sphere behind", ShapeKind::Sphere, {0, 0, -5}, {}, 1, {0, 0, 0}, {0, 0, 1}, -1, {}},
-        {"floor from above at a slant", ShapeKind::Box, {0, -0.5f, 0}, {}, 1, {0, 4, -4}, {0, -1, 1}, diag, {0, 1, 0}},
-        {"box turned about y, hit on a face", ShapeKind::Box, {5, 0, 0}, {0, 45, 0}, 1, {0, 0, 0.2f},
-         {1, 0, 0}, 5.0f - std::sqrt(0.5f) + 0.2f, {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
-        {"standing capsule from the side", ShapeKind::Capsule, {3, 0, 0}, {}, 1, {0, 0, 0}, {1, 0, 0}, 2.5f, {-1, 0, 0}},
-        {"standing capsule from above", ShapeKind::Capsule, {3, 0, 0}, {}, 1, {3, 5, 0}, {0, -1, 0}, 4.0f, {0, 1, 0}},
-        {"lying capsule along its axis", ShapeKind::Capsule, {0, 0, 5}, {}, 2, {0, 0, 0}, {0, 0, 1}, 4.0f, {0, 0, -1}},
+        {"floor from above at a slant",
+         ShapeKind::Box,
+         {0, -0.5f, 0},
+         {},
+         1,
+         {0, 4, -4},
+         {0, -1, 1},
+         diag,
+         {0, 1, 0}},
+        {"box turned about y, hit on a face",
+         ShapeKind::Box,
+         {5, 0, 0},
+         {0, 45, 0},
+         1,
+         {0, 0, 0.2f},
+         {1, 0, 0},
+         5.0f - std::sqrt(0.5f) + 0.2f,
+         {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
+        {"standing capsule from the side",
+         ShapeKind::Capsule,
+         {3, 0, 0},
+         {},
+         1,
+         {0, 0, 0},
+         {1, 0, 0},
+         2.5f,
+         {-1, 0, 0}},
+        {"standing capsule from above",
+         ShapeKind::Capsule,
+         {3, 0, 0},
+         {},
+         1,
+         {3, 5, 0},
+         {0, -1, 0},
+         4.0f,
+         {0, 1, 0}},
+        {"lying capsule along its axis",
+         ShapeKind::Capsule,
+         {0, 0, 5},
+         {},
+         2,
+         {0, 0, 0},
+         {0, 0, 1},
+         4.0f,
+         {0, 0, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +210,8 @@ TEST_F(RaycastTest, OverlapSphereFindsTouchingColliders) {
 
     const glm::vec3 c(1.2f, 0, 0);
     EXPECT_EQ(world.OverlapSphere(c, 0.8f, ~(1u << 7)), (std::vector<Collider*>{close}));
-    EXPECT_EQ(world.OverlapSphere(c, 0.8f, ~(1u << 7), true), (std::vector<Collider*>{close, zone}));
+    EXPECT_EQ(world.OverlapSphere(c, 0.8f, ~(1u << 7), true),
+              (std::vector<Collider*>{close, zone}));
     EXPECT_EQ(world.OverlapSphere(c, 0.8f).size(), 2u);
 }
 

@@ -24,7 +24,8 @@ struct RigidBodyTest : ::testing::Test {
 
 TEST_F(RigidBodyTest, IntegratesVelocityAndAngularVelocityAboutWorldAxes) {
     SceneObject* o = MakeObject(scene, "mover", {1, 0, 0});
-    o->transform().SetEulerAngles({90, 0, 0});  // local axes tilted: the spin must still be about world y
+    o->transform().SetEulerAngles(
+        {90, 0, 0});  // local axes tilted: the spin must still be about world y
     auto* body = o->AddComponent<RigidBody>();
     body->velocity = {1, 0, 2};
     body->angularVelocity = {0, 90, 0};
@@ -43,7 +44,8 @@ TEST_F(RigidBodyTest, GravityOnlyForNonKinematicBodiesThatUseIt) {
         bool kinematic, gravity, falls;
     };
     for (Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
-        SCOPED_TRACE(::testing::Message() << "kinematic " << c.kinematic << ", gravity " << c.gravity);
+        SCOPED_TRACE(::testing::Message()
+                     << "kinematic " << c.kinematic << ", gravity " << c.gravity);
         SceneObject* o = MakeObject(scene, "b", {0, 0, 0});
         auto* body = o->AddComponent<RigidBody>();
         body->isKinematic = c.kinematic;
@@ -51,7 +53,8 @@ TEST_F(RigidBodyTest, GravityOnlyForNonKinematicBodiesThatUseIt) {
         Steps(10);
         // v after k steps is -9.81 * 0.02 * k; the position sums those over k = 1..10.
         EXPECT_NEAR(body->velocity.y, c.falls ? -9.81f * 0.2f : 0.0f, 1e-4f);
-        EXPECT_NEAR(o->transform().position().y, c.falls ? -9.81f * 0.02f * 0.02f * 55.0f : 0.0f, 1e-4f);
+        EXPECT_NEAR(o->transform().position().y, c.falls ? -9.81f * 0.02f * 0.02f * 55.0f : 0.0f,
+                    1e-4f);
         app.Destroy(o);
     }
 }
@@ -64,7 +67,8 @@ TEST_F(RigidBodyTest, MovePositionAndRotationReplaceTheNextStepsMotion) {
     const glm::quat target = Math::AngleAxis(30, {1, 0, 0});
     body->MovePosition({5, 0, 0});
     body->MoveRotation(target);
-    EXPECT_EQ(o->transform().position(), glm::vec3(0, 0, 0)) << "applied at the step, not at the call";
+    EXPECT_EQ(o->transform().position(), glm::vec3(0, 0, 0))
+        << "applied at the step, not at the call";
 
     Steps(1);
     EXPECT_NEAR(o->transform().position().x, 5.0f, 1e-5f);
@@ -74,7 +78,9 @@ TEST_F(RigidBodyTest, MovePositionAndRotationReplaceTheNextStepsMotion) {
 }
 
 TEST_F(RigidBodyTest, DisabledBodyStopsMovingAndItsCollidersTurnStatic) {
-    MakeTriggerBox(scene, "zone", {0, 0, 0}, glm::vec3(4))->sceneObject().AddComponent<TriggerLog>(&j, "zone");
+    MakeTriggerBox(scene, "zone", {0, 0, 0}, glm::vec3(4))
+        ->sceneObject()
+        .AddComponent<TriggerLog>(&j, "zone");
     RigidBody* body = MakeBall(scene, "ball", {0, 0, 0});
     body->velocity = {1, 0, 0};
     Steps(1);

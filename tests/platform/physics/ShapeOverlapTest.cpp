@@ -48,7 +48,8 @@ struct OverlapCase {
 Collider* Build(Scene& scene, const ShapeSetup& setup, const char* name) {
     SceneObject* o = scene.CreateObject(name);
     SceneObject* holder = o;
-    if (setup.underParent) holder = scene.CreateObject(std::string(name) + "-child", &o->transform());
+    if (setup.underParent)
+        holder = scene.CreateObject(std::string(name) + "-child", &o->transform());
     o->transform().SetPosition(setup.position);
     o->transform().SetEulerAngles(setup.euler);
     o->transform().SetLocalScale(setup.scale);
@@ -85,8 +86,10 @@ TEST(ShapeOverlapTest, TableOfShapePairs) {
     const OverlapCase cases[] = {
         {"spheres within their radii", Sphere({0, 0, 0}), Sphere({0.99f, 0, 0}), true},
         {"spheres just apart", Sphere({0, 0, 0}), Sphere({1.01f, 0, 0}), false},
-        {"sphere radius takes the largest scale", Sphere({0, 0, 0}, 0.5f, {1, 3, 1}), Sphere({1.9f, 0, 0}), true},
-        {"scaled sphere just apart", Sphere({0, 0, 0}, 0.5f, {1, 3, 1}), Sphere({2.1f, 0, 0}), false},
+        {"sphere radius takes the largest scale", Sphere({0, 0, 0}, 0.5f, {1, 3, 1}),
+         Sphere({1.9f, 0, 0}), true},
+        {"scaled sphere just apart", Sphere({0, 0, 0}, 0.5f, {1, 3, 1}), Sphere({2.1f, 0, 0}),
+         false},
         {"boxes sharing a face region", Box({0, 0, 0}), Box({0.99f, 0, 0}), true},
         {"boxes just apart", Box({0, 0, 0}), Box({1.01f, 0, 0}), false},
         {"box turned 45 degrees reaches its corner", Box({0, 0, 0}, y45), Box({1.2f, 0, 0}), true},
@@ -96,12 +99,13 @@ TEST(ShapeOverlapTest, TableOfShapePairs) {
          Box({1.035f, 0.585f, 1.035f}, x45), false},
         {"box stretched by its scale", Box({0, 0, 0}, {}, {4, 1, 1}), Sphere({2.4f, 0, 0}), true},
         {"stretched box just short", Box({0, 0, 0}, {}, {4, 1, 1}), Sphere({2.6f, 0, 0}), false},
-        {"child box follows a turned, stretched parent", Parented(Box({0, 0, 0}, {0, 90, 0}, {3, 1, 1})),
-         Sphere({0, 0, 1.9f}), true},
-        {"child box is narrow across the turned parent", Parented(Box({0, 0, 0}, {0, 90, 0}, {3, 1, 1})),
-         Sphere({1.9f, 0, 0}), false},
+        {"child box follows a turned, stretched parent",
+         Parented(Box({0, 0, 0}, {0, 90, 0}, {3, 1, 1})), Sphere({0, 0, 1.9f}), true},
+        {"child box is narrow across the turned parent",
+         Parented(Box({0, 0, 0}, {0, 90, 0}, {3, 1, 1})), Sphere({1.9f, 0, 0}), false},
         {"sphere near a box corner", Box({0, 0, 0}), Sphere({0.8f, 0.8f, 0}, 0.45f), true},
-        {"sphere off a box corner (bounds overlap)", Box({0, 0, 0}), Sphere({0.8f, 0.8f, 0}, 0.4f), false},
+        {"sphere off a box corner (bounds overlap)", Box({0, 0, 0}), Sphere({0.8f, 0.8f, 0}, 0.4f),
+         false},
         {"capsule cap under a box", Capsule({0, 0, 0}), Box({0, 1.45f, 0}), true},
         {"capsule cap just under a box", Capsule({0, 0, 0}), Box({0, 1.55f, 0}), false},
         {"lying capsule end near a box edge", Capsule({0, 0, 0}, 0), Box({1.2f, 0.9f, 0}), true},
@@ -109,10 +113,13 @@ TEST(ShapeOverlapTest, TableOfShapePairs) {
         {"crossed capsules", Capsule({0, 0, 0}, 0), Capsule({0, 0.95f, 0}, 2), true},
         {"crossed capsules apart", Capsule({0, 0, 0}, 0), Capsule({0, 1.05f, 0}, 2), false},
         {"capsule beside a sphere", Capsule({0, 0, 0}), Sphere({0.95f, 0.7f, 0}), true},
-        {"capsule beside a sphere, past the cap", Capsule({0, 0, 0}), Sphere({0.99f, 0.7f, 0}), false},
+        {"capsule beside a sphere, past the cap", Capsule({0, 0, 0}), Sphere({0.99f, 0.7f, 0}),
+         false},
         {"capsule height stretched", Capsule({0, 0, 0}, 1, {1, 2, 1}), Sphere({0, 2.4f, 0}), true},
-        {"stretched capsule just short", Capsule({0, 0, 0}, 1, {1, 2, 1}), Sphere({0, 2.6f, 0}), false},
-        {"capsule radius takes the wider scale", Capsule({0, 0, 0}, 1, {2, 1, 2}), Sphere({1.4f, 0, 0}), true},
+        {"stretched capsule just short", Capsule({0, 0, 0}, 1, {1, 2, 1}), Sphere({0, 2.6f, 0}),
+         false},
+        {"capsule radius takes the wider scale", Capsule({0, 0, 0}, 1, {2, 1, 2}),
+         Sphere({1.4f, 0, 0}), true},
         {"wide capsule just short", Capsule({0, 0, 0}, 1, {2, 1, 2}), Sphere({1.55f, 0, 0}), false},
     };
     for (const OverlapCase& c : cases) {

@@ -204,10 +204,13 @@ TEST_F(TriggerEventsTest, DestroyingInsideTriggerHooksIsSafe) {
     crusher->sceneObject().AddComponent<Crusher>(&j);
     Ref<SceneObject> crusherObject(&crusher->sceneObject());
     // A second trigger over the same balls sees them leave.
-    MakeTriggerBox(scene, "watch", {0, 0, 0}, glm::vec3(4))->sceneObject().AddComponent<TriggerLog>(&j, "watch");
+    MakeTriggerBox(scene, "watch", {0, 0, 0}, glm::vec3(4))
+        ->sceneObject()
+        .AddComponent<TriggerLog>(&j, "watch");
     std::vector<Ref<SceneObject>> balls;
     for (int i = 0; i < 3; ++i) {
-        RigidBody* b = MakeBall(scene, "ball" + std::to_string(i), {static_cast<float>(i) * 0.5f, 0, 0});
+        RigidBody* b =
+            MakeBall(scene, "ball" + std::to_string(i), {static_cast<float>(i) * 0.5f, 0, 0});
         b->sceneObject().AddComponent<TriggerLog>(&j, "ball" + std::to_string(i));
         balls.emplace_back(&b->sceneObject());
     }
@@ -280,7 +283,9 @@ TEST_F(TriggerEventsTest, NotificationsReachTheBodyObjectOfAChildCollider) {
 TEST_F(TriggerEventsTest, VolumesLargerThanTheGridStillPair) {
     // A floor-sized trigger bypasses the grid's cells; it must pair with what stands on it
     // and with another large volume, once each.
-    MakeTriggerBox(scene, "hall", {0, 0, 0}, {200, 1, 200})->sceneObject().AddComponent<TriggerLog>(&j, "hall");
+    MakeTriggerBox(scene, "hall", {0, 0, 0}, {200, 1, 200})
+        ->sceneObject()
+        .AddComponent<TriggerLog>(&j, "hall");
     BoxCollider* wing = MakeTriggerBox(scene, "wing", {90, 0, 0}, {100, 1, 100});
     wing->sceneObject().AddComponent<RigidBody>();
     MakeBall(scene, "near", {3.9f, 0, 0});
