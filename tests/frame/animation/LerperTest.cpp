@@ -8,6 +8,8 @@
 #include "platform/core/Application.h"
 
 using namespace bistro;
+#include "support/NoRefsContext.h"
+
 using namespace bistro::platform;
 namespace lerp = bistro::VelmoAssets::Lerper;
 
@@ -178,22 +180,12 @@ TEST_F(LerperTest, ManagerDrivesEveryAnimatorOnItsObject) {
 }
 
 // Designer data reaches the curve fields through the class description.
-class StubContext : public LoadContext {
-public:
-    const std::string& fileName() const override { return name_; }
-    SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-    Asset* ResolveAsset(const std::string&) override { return nullptr; }
-
-private:
-    std::string name_ = "lerper.json";
-};
-
 TEST(LerperDataTest, CurvesAndDurationsReadFromDescribedFields) {
     frame::RegisterFrameSchedulingClasses();
     const ClassInfo* info = ClassRegistry::Global().Find("ScaleLerper");
     ASSERT_NE(info, nullptr);
     lerp::ScaleLerper l;
-    StubContext ctx;
+    bistro::test::NoRefsContext ctx("lerper.json");
     const Json j = Json::parse(R"({"toFirstValueCurve": "easeInOut",
                                    "toSecondValueCurve": [[0, 0], [0.5, 1], [1, 0]],
                                    "toSecondValueDuration": 0.3, "secondValueModifier": 1.2})");
@@ -203,7 +195,7 @@ TEST(LerperDataTest, CurvesAndDurationsReadFromDescribedFields) {
     EXPECT_FLOAT_EQ(l.toSecondValueDuration, 0.3f);
     EXPECT_FLOAT_EQ(l.secondValueModifier, 1.2f);
 
-    StubContext bad;
+    bistro::test::NoRefsContext bad("lerper.json");
     EXPECT_FALSE(
         info->ReadFields(&l, Json::parse(R"({"toFirstValueCurve": "wobbly"})"), bad, "/c"));
     ASSERT_EQ(bad.errors().size(), 1u);

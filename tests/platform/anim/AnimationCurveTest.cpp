@@ -4,6 +4,8 @@
 
 #include "platform/anim/AnimationCurve.h"
 
+#include "support/NoRefsContext.h"
+
 using namespace bistro::platform;
 
 namespace {
@@ -48,16 +50,6 @@ TEST(AnimationCurveTest, AddKeyKeepsTimeOrder) {
     EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 3.0f);
 }
 
-class StubContext : public LoadContext {
-public:
-    const std::string& fileName() const override { return name_; }
-    SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-    Asset* ResolveAsset(const std::string&) override { return nullptr; }
-
-private:
-    std::string name_ = "curve.json";
-};
-
 TEST(AnimationCurveTest, CodecReadsKeysAndPresets) {
     struct Case {
         const char* json;
@@ -73,7 +65,7 @@ TEST(AnimationCurveTest, CodecReadsKeysAndPresets) {
         {R"("easeInOut")", 0.25f, 0.15625f},
     };
     for (const Case& c : cases) {
-        StubContext ctx;
+        bistro::test::NoRefsContext ctx("curve.json");
         AnimationCurve curve;
         ASSERT_TRUE(FieldCodec<AnimationCurve>::Read(Json::parse(c.json), curve, ctx, "/f"))
             << c.json;
@@ -94,7 +86,7 @@ TEST(AnimationCurveTest, CodecRejectsMalformedCurvesWithThePointer) {
         {R"([[1, 0], [0, 1]])", "curve.json: /f/1/0: key times must not decrease"},
     };
     for (const Case& c : cases) {
-        StubContext ctx;
+        bistro::test::NoRefsContext ctx("curve.json");
         AnimationCurve curve = AnimationCurve::Constant(0, 1, 9);
         EXPECT_FALSE(FieldCodec<AnimationCurve>::Read(Json::parse(c.json), curve, ctx, "/f"))
             << c.json;

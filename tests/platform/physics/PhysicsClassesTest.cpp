@@ -8,22 +8,14 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 
+#include "support/NoRefsContext.h"
+
 using namespace bistro::platform;
 
 namespace {
 
-class NoRefsContext : public LoadContext {
-public:
-    const std::string& fileName() const override { return file_; }
-    SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-    Asset* ResolveAsset(const std::string&) override { return nullptr; }
-
-private:
-    std::string file_ = "physics.json";
-};
-
 template <class T>
-std::unique_ptr<T> Read(const char* className, const char* json, NoRefsContext& ctx) {
+std::unique_ptr<T> Read(const char* className, const char* json, bistro::test::NoRefsContext& ctx) {
     const ClassInfo* info = ClassRegistry::Global().Find(className);
     if (!info || !info->createComponent) return nullptr;
     std::unique_ptr<Component> made = info->createComponent();
@@ -36,7 +28,7 @@ std::unique_ptr<T> Read(const char* className, const char* json, NoRefsContext& 
 TEST(PhysicsClassesTest, ComponentsReadTheirFieldsByName) {
     RegisterPhysicsClasses();
     RegisterPhysicsClasses();  // a second call changes nothing
-    NoRefsContext ctx;
+    bistro::test::NoRefsContext ctx("physics.json");
 
     auto box = Read<BoxCollider>(
         "BoxCollider", R"({"isTrigger": true, "center": [0, 1, 0], "size": [2, 3, 4]})", ctx);
