@@ -8,6 +8,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataScenes.h"
 #include "platform/physics/PhysicsClasses.h"
+#include "progression/ProgressionClasses.h"
 
 namespace bistro::game {
 
@@ -18,6 +19,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameEventClasses();
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();
+    progression::RegisterProgressionClasses();
 }
 
 Status PrepareGame(Application& app) {

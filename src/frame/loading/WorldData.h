@@ -25,6 +25,9 @@ public:
     ScriptableString* resourceManagerId = nullptr;
     int maxIdleIncomeAmount = 0;
     ScriptableTimer* idleIncomeTimer = nullptr;
+    // The world's WorldUpgradeData. Held as a plain asset because upgrades belong to the
+    // game's subsystems, above this frame; WorldUpgradeData::Of reads it typed.
+    platform::Asset* upgradeData = nullptr;
 
     const std::string& Scene() const { return scene; }
     const std::string& Icon() const { return icon; }
@@ -53,6 +56,7 @@ public:
         b.Field("resourceManagerId", &WorldData::resourceManagerId);
         b.Field("maxIdleIncomeAmount", &WorldData::maxIdleIncomeAmount);
         b.Field("idleIncomeTimer", &WorldData::idleIncomeTimer);
+        b.Field("upgradeData", &WorldData::upgradeData);
         b.Rule("scene", "must name the world's scene", [](const WorldData& w) { return !w.scene.empty(); });
         b.Rule("index", "must not be negative", [](const WorldData& w) { return w.index >= 0; });
     }

@@ -99,10 +99,13 @@ bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::s
             case ArgType::Int: typeOk = a.is_number_integer(); if (typeOk) out.arg = a.get<int>(); break;
             case ArgType::Float: typeOk = a.is_number(); if (typeOk) out.arg = a.get<float>(); break;
             case ArgType::String: typeOk = a.is_string(); if (typeOk) out.arg = a.get<std::string>(); break;
+            case ArgType::Object: break;
         }
         if (!typeOk) {
-            ctx.Fail(p + "/arg", wanted == ArgType::None ? "method \"" + method + "\" takes no argument"
-                                                        : "argument of the wrong type for \"" + method + "\"");
+            ctx.Fail(p + "/arg", wanted == ArgType::None     ? "method \"" + method + "\" takes no argument"
+                                 : wanted == ArgType::Object ? "method \"" + method +
+                                                                   "\" takes an object passed at run time, not a fixed argument"
+                                                             : "argument of the wrong type for \"" + method + "\"");
             return false;
         }
         out.hasArg = true;

@@ -1,8 +1,9 @@
 #pragma once
 // Designer-wired call lists: data that names a target object, optionally one of its
 // components by class, a described method and an optional fixed argument. Resolved once
-// at load. Code may add plain listeners too. A list with a runtime argument (CallList<bool>)
-// passes it to methods that take one and were given no fixed argument.
+// at load. Code may add plain listeners too. A list with a runtime argument (CallList<bool>,
+// CallList<HumanoidItemHolder*>) passes it to methods that take one and were given no fixed
+// argument; an object argument reaches only methods whose parameter class it is.
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ CallArg ToCallArg(const A& a) {
     if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
                   std::is_same_v<D, std::string>) {
         return CallArg(a);
+    } else if constexpr (kIsObjectPointer<D>) {
+        return CallArg(static_cast<Object*>(const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(a)));
     } else {
         return CallArg();
     }

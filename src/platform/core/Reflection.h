@@ -76,8 +76,10 @@ public:
 };
 
 // Argument of a designer-wired call.
-using CallArg = std::variant<std::monostate, bool, int, float, std::string>;
-enum class ArgType { None, Bool, Int, Float, String };
+// Object arguments are passed only at run time (a trigger passing the holder that entered);
+// data can name fixed arguments of the plain kinds only.
+using CallArg = std::variant<std::monostate, bool, int, float, std::string, Object*>;
+enum class ArgType { None, Bool, Int, Float, String, Object };
 
 struct MethodInfo {
     std::string name;
@@ -361,6 +363,9 @@ struct MethodTraits<R (C::*)()> {
     static constexpr ArgType kArg = ArgType::None;
     using Arg = void;
 };
+template <class A>
+constexpr bool kIsObjectPointer =
+    std::is_pointer_v<A> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>;
 template <class C, class R, class A>
 struct MethodTraits<R (C::*)(A)> {
     using Class = C;
@@ -369,16 +374,23 @@ struct MethodTraits<R (C::*)(A)> {
                                     : std::is_same_v<Arg, int>         ? ArgType::Int
                                     : std::is_same_v<Arg, float>       ? ArgType::Float
                                     : std::is_same_v<Arg, std::string> ? ArgType::String
+                                    : kIsObjectPointer<Arg>            ? ArgType::Object
                                                                        : ArgType::None;
-    static_assert(kArg != ArgType::None, "a wired method takes no argument or one bool, int, float or string");
+    static_assert(kArg != ArgType::None,
+                  "a wired method takes no argument or one bool, int, float, string or object pointer");
 };
 template <class A>
 A ArgAs(const CallArg& a) {
-    if (const A* v = std::get_if<A>(&a)) return *v;
-    if constexpr (std::is_same_v<A, float>) {
-        if (const int* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+    if constexpr (kIsObjectPointer<A>) {
+        Object* const* o = std::get_if<Object*>(&a);
+        return o ? dynamic_cast<A>(*o) : nullptr;
+    } else {
+        if (const A* v = std::get_if<A>(&a)) return *v;
+        if constexpr (std::is_same_v<A, float>) {
+            if (const int* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+        }
+        return A{};
     }
-    return A{};
 }
 }  // namespace detail
 
@@ -415,6 +427,9 @@ public:
             if constexpr (std::is_void_v<typename Tr::Arg>) {
                 (void)arg;
                 (t->*method)();
+            } else if constexpr (detail::kIsObjectPointer<typename Tr::Arg>) {
+                // An object of another class (or none) is not this method's to handle.
+                if (auto* o = detail::ArgAs<typename Tr::Arg>(arg)) (t->*method)(o);
             } else {
                 (t->*method)(detail::ArgAs<typename Tr::Arg>(arg));
             }

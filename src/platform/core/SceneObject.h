@@ -34,6 +34,11 @@ public:
     // OnEnabled run before this returns.
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
+    // Sets the new component's fields before its hooks run, as data loading does:
+    //   o->AddComponentWith<Holder>([&](Holder& h) { h.capacity = 3; });
+    // The component is not attached yet inside `configure`: it has no object there.
+    template <class T, class F>
+    T* AddComponentWith(F configure);
     Component* AddComponent(std::unique_ptr<Component> component, int executionOrder);
 
     template <class T>
@@ -81,6 +86,16 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    AddComponent(std::move(c), T::kExecutionOrder);
+    return raw;
+}
+
+template <class T, class F>
+T* SceneObject::AddComponentWith(F configure) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>();
+    T* raw = c.get();
+    configure(*raw);
     AddComponent(std::move(c), T::kExecutionOrder);
     return raw;
 }

@@ -4,6 +4,7 @@
 // Angles in the Euler helpers are degrees, applied z, then x, then y.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <vector>
 
 namespace bistro::platform {

@@ -65,13 +65,16 @@ public:
     std::vector<std::string> labels;
     platform::CallList<> onDone;
     platform::CallList<bool> onToggle;
+    platform::CallList<platform::Component*> onVisit;
 
     // Changed only through the wired methods.
     int added = 0;
     bool lit = false;
+    std::vector<std::string> greeted;
 
     void Add(int n) { added += n; }
     void SetLit(bool on) { lit = on; }
+    void Greet(DtStation* visitor) { greeted.push_back(visitor->sceneObject().name()); }
 
     void OnCreated() override { Note("created"); }
     void OnEnabled() override { Note("enabled"); }
@@ -88,8 +91,10 @@ public:
         b.Field("labels", &DtStation::labels);
         b.Field("onDone", &DtStation::onDone);
         b.Field("onToggle", &DtStation::onToggle);
+        b.Field("onVisit", &DtStation::onVisit);
         b.Method("Add", &DtStation::Add);
         b.Method("SetLit", &DtStation::SetLit);
+        b.Method("Greet", &DtStation::Greet);
         b.Rule("duration", "must be above 0", [](const DtStation& s) { return s.duration > 0; });
     }
 

@@ -83,6 +83,16 @@ TEST_F(SceneFileTest, CallListsCallTheWiredMethods) {
     EXPECT_FALSE(stove.lit);
 }
 
+TEST_F(SceneFileTest, ObjectArgumentsReachOnlyMethodsOfTheirClass) {
+    DtStation& counter = Station(Root("Counter"));
+    DtStation& stove = Station(Root("Stove"));
+    counter.onVisit.Invoke(&counter);
+    counter.onVisit.Invoke(nullptr);  // no visitor: not the method's to handle
+    SceneObject& other = *scene->CreateObject("Other");
+    counter.onVisit.Invoke(other.AddComponent<DtPool>());  // a pool is no station
+    EXPECT_THAT(stove.greeted, ::testing::ElementsAre("Counter"));
+}
+
 TEST_F(SceneFileTest, HooksRunInFileOrderParentsBeforeChildrenAndNeverOnTemplates) {
     // The inactive shelf stays silent; the pool's template of Crate adds no Crate lines.
     const std::vector<std::string> pairs = {"Counter", "Stove", "Pad1", "PriceSign",

@@ -1,0 +1,21 @@
+#include "progression/ProgressionClasses.h"
+
+#include "platform/core/Reflection.h"
+#include "progression/Condition_Upgrade.h"
+#include "progression/UpgradeInfo_Int.h"
+#include "progression/UpgradePack.h"
+#include "progression/WorldUpgradeData.h"
+
+namespace bistro::progression {
+
+void RegisterProgressionClasses() {
+    platform::ClassRegistry& r = platform::ClassRegistry::Global();
+    r.AddAsset<UpgradeInfo_Int>();
+    r.AddAsset<UpgradeInfo_Float>();
+    r.AddAsset<UpgradePack>();
+    r.AddAsset<WorldUpgradeData>();
+    r.AddComponent<UpgradePackManager>();
+    r.AddComponent<Condition_Upgrade>();
+}
+
+}  // namespace bistro::progression

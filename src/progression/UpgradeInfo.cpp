@@ -1,0 +1,35 @@
+#include "progression/UpgradeInfo.h"
+
+#include <algorithm>
+
+#include "frame/store/PlayerPrefsX.h"
+#include "platform/core/Application.h"
+
+namespace bistro::progression {
+
+using platform::Application;
+
+int UpgradeInfo::Index() const { return Application::Current().prefs().GetInt(key, 0); }
+
+int UpgradeInfo::Level() const { return std::clamp(Index(), 0, std::max(Steps() - 1, 0)); }
+
+void UpgradeInfo::SetIndex(int level) { Application::Current().prefs().SetInt(key, level); }
+
+bool UpgradeInfo::IsRecentlyUpgraded() const { return frame::PlayerPrefsX::GetBool(RecentKey(), false); }
+
+void UpgradeInfo::Upgrade() {
+    if (!HasUpgrade()) return;
+    SetIndex(Level() + 1);
+    frame::PlayerPrefsX::SetBool(RecentKey(), true);
+    Upgraded.Raise();
+}
+
+void UpgradeInfo::ResetAll() {
+    auto& prefs = Application::Current().prefs();
+    prefs.DeleteKey(key);
+    prefs.DeleteKey(RecentKey());
+}
+
+void UpgradeInfo::ClearRecentlyUpgraded() { Application::Current().prefs().DeleteKey(RecentKey()); }
+
+}  // namespace bistro::progression
