@@ -1,0 +1,55 @@
+#include "rewarded/FrenzyManager.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+
+namespace bistro::rewarded {
+
+namespace {
+struct Statics {
+    platform::Ref<FrenzyManager> instance;
+};
+}  // namespace
+
+FrenzyManager* FrenzyManager::Instance() { return platform::Application::Current().State<Statics>().instance.Get(); }
+
+float FrenzyManager::CurrentEffectiveMultiplier() {
+    FrenzyManager* f = Instance();
+    return f ? f->EffectiveMultiplier() : 1.0f;
+}
+
+void FrenzyManager::OnCreated() { app().State<Statics>().instance = platform::Ref<FrenzyManager>(this); }
+
+void FrenzyManager::OnDestroyed() {
+    auto& s = app().State<Statics>();
+    if (s.instance.Get() == this) s.instance = {};
+}
+
+void FrenzyManager::SetIsEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    ShelverUpdateRequested.Raise(enabled);
+    StateChanged.Raise();
+}
+
+void FrenzyEffectManager::OnFirstActivated() {
+    FrenzyManager* f = FrenzyManager::Instance();
+    if (!f) {
+        platform::Log::Error("FrenzyEffectManager on {} finds no FrenzyManager in the scene", sceneObject().name());
+        return;
+    }
+    manager_ = platform::Ref<FrenzyManager>(f);
+    f->StateChanged.Add(this, &FrenzyEffectManager::Refresh);
+    Refresh();
+}
+
+void FrenzyEffectManager::OnDestroyed() {
+    if (FrenzyManager* f = manager_.Get()) f->StateChanged.Remove(this, &FrenzyEffectManager::Refresh);
+}
+
+void FrenzyEffectManager::Refresh() {
+    FrenzyManager* f = manager_.Get();
+    if (platform::SceneObject* e = effect.Get()) e->SetActive(f && f->IsEnabled());
+}
+
+}  // namespace bistro::rewarded
