@@ -5,10 +5,12 @@
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
+#include "platform/anim/Animator.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataScenes.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "progression/ProgressionClasses.h"
+#include "rewarded/RewardedClasses.h"
 
 namespace bistro::game {
 
@@ -16,10 +18,12 @@ using namespace bistro::platform;
 
 void RegisterAllClasses() {
     platform::RegisterPhysicsClasses();
+    platform::RegisterAnimationClasses();
     frame::RegisterFrameEventClasses();
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
+    rewarded::RegisterRewardedClasses();
 }
 
 Status PrepareGame(Application& app) {
