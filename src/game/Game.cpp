@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsClasses.h"
 #include "progression/ProgressionClasses.h"
 #include "rewarded/RewardedClasses.h"
+#include "services/ServicesClasses.h"
 
 namespace bistro::game {
 
@@ -24,6 +25,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
     rewarded::RegisterRewardedClasses();
+    services::RegisterServicesClasses();
 }
 
 Status PrepareGame(Application& app) {

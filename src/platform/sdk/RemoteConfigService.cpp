@@ -1,0 +1,153 @@
+#include "platform/sdk/RemoteConfigService.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/MainThreadDispatcher.h"
+#include "platform/sdk/UrlOpener.h"
+
+namespace bistro::platform {
+
+namespace {
+
+struct ServiceSlot {
+    std::unique_ptr<RemoteConfigService> service;
+};
+
+Result<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Error{"cannot open " + path + ": " + std::strerror(errno)};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return Error{"cannot read " + path};
+    return text.str();
+}
+
+}  // namespace
+
+RemoteConfigService& RemoteConfigService::Of(Application& app) {
+    ServiceSlot& slot = app.State<ServiceSlot>();
+    if (!slot.service) {
+        const char* source = std::getenv(DesktopRemoteConfigService::kSourceVariable);
+        slot.service = std::make_unique<DesktopRemoteConfigService>(app, source ? source : "");
+    }
+    return *slot.service;
+}
+
+void RemoteConfigService::Set(Application& app, std::unique_ptr<RemoteConfigService> service) {
+    app.State<ServiceSlot>().service = std::move(service);
+}
+
+Result<RemoteParameters> ParseRemoteParameters(const std::string& document) {
+    nlohmann::ordered_json doc;
+    try {
+        doc = nlohmann::ordered_json::parse(document);
+    } catch (const nlohmann::json::exception& e) {
+        return Error{e.what()};
+    }
+    if (!doc.is_object())
+        return Error{std::string("the document is not a JSON object but ") + doc.type_name()};
+    RemoteParameters parameters;
+    for (const auto& [name, value] : doc.items()) {
+        parameters[name] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return parameters;
+}
+
+// ------------------------------------------------------------------ desktop
+
+DesktopRemoteConfigService::DesktopRemoteConfigService(Application& app, std::string source)
+    : app_(app), source_(std::move(source)) {}
+
+void DesktopRemoteConfigService::Fetch(FetchCallback done) {
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Of(app_);
+    if (source_.empty()) {
+        dispatcher.Post([done = std::move(done)] {
+            if (done) done(false);
+        });
+        return;
+    }
+    if (IsWebAddress(source_)) {
+        HttpClient::Of(app_).Get(
+            source_, kTimeoutSeconds,
+            [this, alive = std::weak_ptr<int>(alive_),
+             done = std::move(done)](const HttpResponse& r) {
+                if (alive.expired()) return;
+                if (!r.error.empty()) {
+                    Finish(Error{r.error}, done);
+                } else if (!r.ok()) {
+                    Finish(Error{"the server answered with status " + std::to_string(r.status)},
+                           done);
+                } else {
+                    Finish(ParseRemoteParameters(r.body), done);
+                }
+            });
+        return;
+    }
+    Result<std::string> text = ReadFile(source_);
+    Result<RemoteParameters> parsed =
+        text ? ParseRemoteParameters(text.value()) : Result<RemoteParameters>(Error{text.error()});
+    dispatcher.Post([this, alive = std::weak_ptr<int>(alive_), parsed = std::move(parsed),
+                     done = std::move(done)] {
+        if (!alive.expired()) Finish(parsed, done);
+    });
+}
+
+void DesktopRemoteConfigService::Finish(const Result<RemoteParameters>& parsed,
+                                        const FetchCallback& done) {
+    if (!parsed) {
+        Log::Warning("remote configuration from {} not used: {}", source_, parsed.error());
+    } else {
+        fetched_ = parsed.value();
+    }
+    if (done) done(parsed.ok());
+}
+
+bool DesktopRemoteConfigService::Activate() {
+    if (!fetched_) return false;
+    active_ = std::move(*fetched_);
+    fetched_.reset();
+    return true;
+}
+
+std::string DesktopRemoteConfigService::GetString(const std::string& key) const {
+    auto it = active_.find(key);
+    return it == active_.end() ? std::string() : it->second;
+}
+
+// ------------------------------------------------------------------ fake
+
+void FakeRemoteConfigService::Fetch(FetchCallback done) {
+    ++fetchCount_;
+    const bool succeeds = fetchSucceeds_;
+    RemoteParameters snapshot = server_;
+    MainThreadDispatcher::Of(app_).Post([this, alive = std::weak_ptr<int>(alive_), succeeds,
+                                         snapshot = std::move(snapshot),
+                                         done = std::move(done)]() mutable {
+        if (alive.expired()) return;
+        if (succeeds) fetched_ = std::move(snapshot);
+        if (done) done(succeeds);
+    });
+}
+
+bool FakeRemoteConfigService::Activate() {
+    ++activateCount_;
+    if (!fetched_) return false;
+    active_ = std::move(*fetched_);
+    fetched_.reset();
+    return true;
+}
+
+std::string FakeRemoteConfigService::GetString(const std::string& key) const {
+    auto it = active_.find(key);
+    return it == active_.end() ? std::string() : it->second;
+}
+
+}  // namespace bistro::platform

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/net/LoopbackServer.h"
+#include "platform/prefs/PrefsTestSupport.h"
+#include "platform/sdk/RemoteConfigService.h"
+#include "services/ServicesClasses.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
+#include "services/remote/InterstitialRemote.h"
+#include "services/remote/PlayerSpeedRemote.h"
+
+using namespace bistro::platform;
+using bistro::platform::test::LoopbackServer;
+using bistro::platform::test::PumpFramesUntil;
+using bistro::platform::test::TempDir;
+using bistro::platform::test::WriteBytes;
+
+namespace {
+
+constexpr const char* kDocument =
+    R"({"interstitial": "{\"interval\":30}", "playerSpeed": {"defaultSpeed": 7, "multiplier": 2}})";
+
+class DesktopRemoteConfigServiceTest : public ::testing::Test {
+protected:
+    // Declared before the application, which joins the HTTP worker when it ends.
+    LoopbackServer server;
+    TempDir dir;
+    Application app;
+
+    DesktopRemoteConfigService& Use(std::string source) {
+        auto owned = std::make_unique<DesktopRemoteConfigService>(app, std::move(source));
+        DesktopRemoteConfigService& ref = *owned;
+        RemoteConfigService::Set(app, std::move(owned));
+        return ref;
+    }
+    std::string File(const std::string& name, const std::string& text) {
+        WriteBytes(dir.path() / name, text);
+        return (dir.path() / name).string();
+    }
+    // The fetch outcome, pumping frames until it arrives.
+    std::optional<bool> FetchAndWait(RemoteConfigService& service) {
+        std::optional<bool> outcome;
+        service.Fetch([&](bool fetched) { outcome = fetched; });
+        EXPECT_FALSE(outcome.has_value()) << "answered inside Fetch";
+        EXPECT_TRUE(PumpFramesUntil(app, [&] { return outcome.has_value(); }));
+        return outcome;
+    }
+};
+
+TEST_F(DesktopRemoteConfigServiceTest, UnsetItIsOffAndFetchesFailSilently) {
+    EXPECT_NE(dynamic_cast<DesktopRemoteConfigService*>(&RemoteConfigService::Of(app)), nullptr);
+    auto& service = Use("");
+    ScopedLogCapture log;
+    EXPECT_EQ(FetchAndWait(service), false);
+    EXPECT_FALSE(service.Activate());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(DesktopRemoteConfigServiceTest, ReadsAFileAndAppliesItOnlyWhenActivated) {
+    auto& service = Use(File("remote.json", kDocument));
+    EXPECT_EQ(FetchAndWait(service), true);
+    EXPECT_EQ(service.GetString("interstitial"), "");
+    EXPECT_TRUE(service.Activate());
+    EXPECT_EQ(service.GetString("interstitial"), R"({"interval":30})");
+    EXPECT_EQ(service.GetString("playerSpeed"), R"({"defaultSpeed":7,"multiplier":2})");
+    EXPECT_EQ(service.GetString("rewarded"), "");
+    EXPECT_FALSE(service.Activate());  // nothing new since
+}
+
+TEST_F(DesktopRemoteConfigServiceTest,
+       ABadOrUnreachableDocumentKeepsThePreviousValuesWithOneWarning) {
+    const std::string file = (dir.path() / "remote.json").string();
+    const std::string url = server.Url("/remote");
+    const std::string truncated = R"({"interstitial": "{\"interval\":20}", "playerSp)";
+    const struct {
+        const char* what;
+        std::string source;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"truncated file", file, [&] { WriteBytes(file, truncated); }},
+        {"not an object", file, [&] { WriteBytes(file, R"(["interstitial"])"); }},
+        {"file gone", file, [&] { std::filesystem::remove(file); }},
+        {"truncated answer", url, [&] { server.Serve("/remote", 200, truncated); }},
+        {"server error", url, [&] { server.Serve("/remote", 500, kDocument); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(file, kDocument);
+        server.Serve("/remote", 200, kDocument);
+        auto& service = Use(c.source);
+        ASSERT_EQ(FetchAndWait(service), true);
+        ASSERT_TRUE(service.Activate());
+
+        c.spoil();
+        ScopedLogCapture log;
+        EXPECT_EQ(FetchAndWait(service), false);
+        EXPECT_FALSE(service.Activate());
+        EXPECT_EQ(service.GetString("interstitial"), R"({"interval":30})");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.lines()[0].text.find(c.source), std::string::npos) << log.lines()[0].text;
+    }
+}
+
+TEST_F(DesktopRemoteConfigServiceTest, FetchesOverHttpAndFeedsTheSettingsObjects) {
+    bistro::services::RegisterServicesClasses();
+    server.Serve("/remote", 200, kDocument);
+    Use(server.Url("/remote"));
+    auto& interstitial =
+        app.assets().Create<bistro::services::InterstitialRemote>("InterstitialRemote");
+    interstitial.remote_key = "interstitial";
+    interstitial.remoteObject = {120.0f, 90.0f, 3};
+    auto& speed = app.assets().Create<bistro::services::PlayerSpeedRemote>("PlayerSpeedRemote");
+    speed.remote_key = "playerSpeed";
+    speed.remoteObject = {5.0f, 1.5f};
+
+    auto* manager = app.CreateScene("t")
+                        .CreateObject("Firebase")
+                        ->AddComponentWith<bistro::services::FirebaseRemoteConfigManager>(
+                            [&](bistro::services::FirebaseRemoteConfigManager& m) {
+                                m.remoteConfigDatas = {&interstitial, &speed};
+                            });
+    app.Frame(0.02f);
+    manager->Initialize();
+    ASSERT_TRUE(PumpFramesUntil(app, [&] { return speed.IsFetched(); }));
+    EXPECT_TRUE(interstitial.IsFetched());
+    EXPECT_EQ(interstitial.Interval(), 30.0f);
+    EXPECT_EQ(interstitial.StartDelay(), 120.0f);
+    EXPECT_EQ(speed.DefaultSpeed(), 7.0f);
+    EXPECT_EQ(speed.Multiplier(), 2.0f);
+    EXPECT_EQ(server.hits(), 1);
+}
+
+}  // namespace
