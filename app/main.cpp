@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/Game.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/HeadlessLoop.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsCommand.h"
@@ -55,6 +56,8 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
     config.saveDir = saveDir;
     Application app(std::move(config));
     if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
+    // A headless run has no one to listen: sounds keep their timing but reach no device.
+    AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
     if (Status st = game::PrepareGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
         return 1;

@@ -9,6 +9,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataScenes.h"
 #include "platform/physics/PhysicsClasses.h"
+#include "presentation/PresentationClasses.h"
 #include "progression/ProgressionClasses.h"
 #include "rewarded/RewardedClasses.h"
 #include "services/ServicesClasses.h"
@@ -24,6 +25,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
+    presentation::RegisterPresentationClasses();
     rewarded::RegisterRewardedClasses();
     services::RegisterServicesClasses();
 }

@@ -144,7 +144,7 @@ void Application::Frame(float unscaledDelta) {
     time_.deltaTime = frameDelta;
     time_.time += frameDelta;
 
-    for (auto& s : systems_) s->OnInput();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
 
     // Fixed physics steps in game time; a stall is clamped so it cannot spiral.
     const float fixed = time_.fixedDeltaTime;
@@ -158,13 +158,17 @@ void Application::Frame(float unscaledDelta) {
             time_.inPhysicsStep = true;
             time_.deltaTime = fixed;
             time_.fixedTime += fixed;
+            // Inside a step (and its trigger notifications) game time is the step's time.
+            const double frameTime = time_.time;
+            time_.time = time_.fixedTime;
             FlushStarts();
             physicsList_->Run(Component::kTickPhysics, [](Component& c) { c.PhysicsStep(); });
-            for (auto& s : systems_) s->OnPhysicsStep(fixed);
+            for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(fixed);
             ++time_.physicsStepCount;
             sequences_->Tick(SequencePhase::AfterPhysicsStep);
             time_.inPhysicsStep = false;
             time_.deltaTime = frameDelta;
+            time_.time = frameTime;
         }
         if (steps == maxSteps) physicsAccumulator_ = std::min<double>(physicsAccumulator_, fixed);
     }
@@ -172,14 +176,14 @@ void Application::Frame(float unscaledDelta) {
     FlushStarts();
     updateList_->Run(Component::kTickUpdate, [](Component& c) { c.Update(); });
     sequences_->Tick(SequencePhase::AfterUpdate);
-    for (auto& s : systems_) s->OnAfterUpdate(frameDelta);
-    for (auto& s : systems_) s->OnAnimate(frameDelta);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate(frameDelta);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(frameDelta);
     FlushStarts();
     lateList_->Run(Component::kTickLate, [](Component& c) { c.LateUpdate(); });
     sequences_->Tick(SequencePhase::EndOfFrame);
-    for (auto& s : systems_) s->OnRender();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
     FlushDestroys();
-    for (auto& s : systems_) s->OnEndOfFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
 
     if (pendingLoadIndex_ >= 0) {
         int index = pendingLoadIndex_;
@@ -380,7 +384,7 @@ void Application::ActivateScene(Scene& scene) {
 
 void Application::UnloadScene(Scene& scene) {
     HookScope hooks(*this);
-    for (auto& s : systems_) s->OnSceneUnloading(scene);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading(scene);
     std::vector<Ref<SceneObject>> roots;
     for (Transform* t : scene.roots_) roots.emplace_back(&t->sceneObject());
     for (auto& r : roots) {

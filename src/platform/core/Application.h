@@ -166,6 +166,8 @@ public:
 
     // --- frame systems
     template <class T>
+    // A system added during a frame (say, on a component's first enable) joins the phases
+    // still to come in that frame.
     T& AddSystem(std::unique_ptr<T> system);
     template <class T>
     T* GetSystem() const;
