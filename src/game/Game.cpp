@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+#include "characters/CharactersClasses.h"
+#include "customers/CustomersClasses.h"
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
+#include "items/ItemTransferClasses.h"
+#include "items/ItemsClasses.h"
 #include "platform/anim/Animator.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataScenes.h"
@@ -25,6 +29,10 @@ void RegisterAllClasses() {
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
+    items::RegisterItemsClasses();
+    items::RegisterItemTransferClasses();
+    characters::RegisterCharactersClasses();
+    customers::RegisterCustomersClasses();
     presentation::RegisterPresentationClasses();
     rewarded::RegisterRewardedClasses();
     services::RegisterServicesClasses();

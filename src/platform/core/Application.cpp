@@ -387,8 +387,10 @@ void Application::UnloadScene(Scene& scene) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading(scene);
     std::vector<Ref<SceneObject>> roots;
     for (Transform* t : scene.roots_) roots.emplace_back(&t->sceneObject());
+    // Every hook of the scene runs before any object is freed, so a component that saves
+    // what it owns when destroyed can still read the objects it refers to.
     for (auto& r : roots) {
-        if (SceneObject* o = r.Get()) DestroyObjectNow(o);
+        if (SceneObject* o = r.Get()) DestroyObjectNow(o, /*release=*/false);
     }
     // Objects created by OnDestroyed hooks of this scene go too.
     while (!scene.roots_.empty()) DestroyObjectNow(&scene.roots_.back()->sceneObject());
@@ -459,7 +461,7 @@ void Application::FlushDestroys() {
     }
 }
 
-void Application::DestroyObjectNow(SceneObject* object) {
+void Application::DestroyObjectNow(SceneObject* object, bool release) {
     HookScope hooks(*this);
     std::vector<SceneObject*> subtree;
     std::vector<Transform*> stack{&object->transform()};
@@ -491,7 +493,7 @@ void Application::DestroyObjectNow(SceneObject* object) {
         }
     }
     SceneObject* root = refs.front().Get();
-    if (!root) return;
+    if (!root || !release) return;
     if (Transform* p = root->transform_.parent_) {
         p->DetachChild(&root->transform_);
         root->transform_.parent_ = nullptr;

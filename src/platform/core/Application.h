@@ -188,7 +188,8 @@ private:
     void ProcessAsyncLoads();
     void FlushStarts();
     void FlushDestroys();
-    void DestroyObjectNow(SceneObject* object);
+    // Runs the subtree's disable and destroy hooks; then frees it unless `release` is false.
+    void DestroyObjectNow(SceneObject* object, bool release = true);
     void DestroyComponentNow(Component* component);
     void QueueStart(Component& c);
     void RegisterTicks(Component& c);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bistro::customers {
+
+void RegisterCustomersClasses();
+
+}  // namespace bistro::customers

@@ -1,0 +1,49 @@
+#pragma once
+// A "full" sign over a holder: shown exactly when the holder has no room left, standing in
+// the slot just above the last item. Switched off entirely while `isActive` is false (a
+// station that is still locked never shows it).
+#include "items/GenericItemHolder.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+
+namespace bistro::items {
+
+class ItemHolderFullIndicator : public platform::Component {
+public:
+    static constexpr const char* kClassName = "ItemHolderFullIndicator";
+
+    platform::Ref<GenericItemHolder> itemHolder;
+    platform::Ref<platform::SceneObject> indicator;
+    bool isActive = true;
+
+    bool IsActive() const { return isActive; }
+    // Stores the flag and updates the sign at once.
+    void SetIsActive(bool active);
+    void UpdateIndicator();
+
+    void OnCreated() override;
+    void OnFirstActivated() override;
+    void OnDestroyed() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("itemHolder", &ItemHolderFullIndicator::itemHolder);
+        b.Field("indicator", &ItemHolderFullIndicator::indicator);
+        b.Field("isActive", &ItemHolderFullIndicator::isActive);
+        b.Method("SetIsActive", &ItemHolderFullIndicator::SetIsActive);
+        b.Method("UpdateIndicator", &ItemHolderFullIndicator::UpdateIndicator);
+        b.Rule("itemHolder", "must name the holder it watches",
+               [](const ItemHolderFullIndicator& i) { return static_cast<bool>(i.itemHolder); });
+        b.Rule("indicator", "must name the sign to show",
+               [](const ItemHolderFullIndicator& i) { return static_cast<bool>(i.indicator); });
+    }
+
+private:
+    platform::Ref<GenericItemHolder> listenedHolder_;
+    // Assets outlive scenes: the one listened to is remembered so that it is the one left.
+    progression::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
+};
+
+}  // namespace bistro::items

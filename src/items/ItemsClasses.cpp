@@ -1,0 +1,40 @@
+#include "items/ItemsClasses.h"
+
+#include "items/Dish.h"
+#include "items/DishInfo.h"
+#include "items/Formation_Combination.h"
+#include "items/Formation_Grid.h"
+#include "items/Formation_Transform.h"
+#include "items/GenericItemHolder.h"
+#include "items/Item.h"
+#include "items/ItemHelperData.h"
+#include "items/ItemHelperDataOverrider.h"
+#include "items/ItemInfo.h"
+#include "items/TypedItemHolder.h"
+#include "platform/core/Reflection.h"
+#include "progression/ProgressionClasses.h"
+
+namespace bistro::items {
+
+void RegisterItemsClasses() {
+    platform::ClassRegistry& r = platform::ClassRegistry::Global();
+    // Holders name upgrade assets.
+    progression::RegisterProgressionClasses();
+
+    r.AddComponent<Formation_Grid>();
+    r.AddComponent<Formation_Transform>();
+    r.AddComponent<Formation_Combination>();
+
+    r.AddAsset<ItemInfo>();
+    r.AddAsset<DishInfo>();
+    r.AddComponent<Item>();
+    r.AddComponent<Dish>();
+
+    r.AddComponent<GenericItemHolder>();
+    r.AddComponent<TypedItemHolder>();
+
+    r.AddAsset<ItemHelperData>();
+    r.AddAsset<ItemHelperDataOverrider>();
+}
+
+}  // namespace bistro::items

@@ -1,0 +1,90 @@
+#include "items/inventory/InventoryStoringManager.h"
+
+#include <limits>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace bistro::TandriAssets::Inventory {
+
+namespace Log = platform::Log;
+
+std::string InventoryStoringManager::ToStoredText(const Inventory::ItemMap& items) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [name, amount] : items) j[name] = amount;
+    return j.dump();
+}
+
+void InventoryStoringManager::OnCreated() {
+    inventory_ = platform::Ref<Inventory>(GetComponent<Inventory>());
+    Inventory* inventory = inventory_.Get();
+    if (!inventory) {
+        Log::Error("InventoryStoringManager on '{}' finds no Inventory on its object",
+                   sceneObject().name());
+        return;
+    }
+    if (saveOnInventoryChanges) {
+        inventory->ItemValueChangedEvent.Add(this, &InventoryStoringManager::OnItemValueChanged);
+        listening_ = true;
+    }
+    Load();
+}
+
+void InventoryStoringManager::OnDestroyed() {
+    Inventory* inventory = inventory_.Get();
+    if (listening_ && inventory) {
+        inventory->ItemValueChangedEvent.Remove(this, &InventoryStoringManager::OnItemValueChanged);
+    }
+    listening_ = false;
+    Save();
+}
+
+void InventoryStoringManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void InventoryStoringManager::OnApplicationQuit() {
+    Save();
+}
+
+void InventoryStoringManager::OnItemValueChanged(const std::string&, int, int,
+                                                 platform::Transform*) {
+    Save();
+}
+
+void InventoryStoringManager::Save() {
+    Inventory* inventory = inventory_.Get();
+    if (!inventory) return;
+    app().prefs().SetString(inventoryPrefsKey, ToStoredText(inventory->InventoryItems()));
+}
+
+void InventoryStoringManager::Load() {
+    Inventory* inventory = inventory_.Get();
+    platform::PrefsStore& prefs = app().prefs();
+    if (!inventory || !prefs.HasKey(inventoryPrefsKey)) return;
+
+    // Validated as a whole before anything is added: a damaged value must not restore half
+    // an inventory.
+    const nlohmann::ordered_json j =
+        nlohmann::ordered_json::parse(prefs.GetString(inventoryPrefsKey), nullptr, false);
+    bool valid = j.is_object();
+    if (valid) {
+        for (const auto& [name, value] : j.items()) {
+            if (!value.is_number_integer() ||
+                value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+                valid = false;
+                break;
+            }
+        }
+    }
+    if (!valid) {
+        Log::Warning("inventory '{}' holds no object of integers; read as never saved",
+                     inventoryPrefsKey);
+        return;
+    }
+    for (const auto& [name, value] : j.items()) inventory->Add(name, value.get<int>());
+}
+
+}  // namespace bistro::TandriAssets::Inventory
