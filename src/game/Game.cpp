@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "characters/CharactersClasses.h"
+#include "characters/InputCamerasClasses.h"
 #include "customers/CustomersClasses.h"
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
@@ -32,6 +33,7 @@ void RegisterAllClasses() {
     items::RegisterItemsClasses();
     items::RegisterItemTransferClasses();
     characters::RegisterCharactersClasses();
+    characters::RegisterInputCamerasClasses();
     customers::RegisterCustomersClasses();
     presentation::RegisterPresentationClasses();
     rewarded::RegisterRewardedClasses();

@@ -23,12 +23,26 @@ public:
 
     Material material;
     bool visible = true;
+    bool castShadows = true;  // casts real-time shadows
 
     template <class B>
     static void Describe(B& b) {
         b.Field("material", &Renderer::material);
         b.Field("visible", &Renderer::visible);
+        b.Field("castShadows", &Renderer::castShadows);
     }
+};
+
+// A renderer of a fixed mesh.
+class MeshRenderer : public Renderer {
+public:
+    static constexpr const char* kClassName = "MeshRenderer";
+};
+
+// A renderer of a mesh bent by a skeleton (characters).
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static constexpr const char* kClassName = "SkinnedMeshRenderer";
 };
 
 }  // namespace bistro::platform

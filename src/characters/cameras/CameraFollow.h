@@ -1,0 +1,108 @@
+#pragma once
+// The restaurant camera rig: follows its target (normally the cook) at a framing's offset
+// and angle, gliding there by critically damped smoothing, and drives the projection of its
+// cameras. A temporary framing (AltProperties) replaces the default one while it is set.
+// Runs after all per-frame updates, so it sees where the target moved this frame.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/MathCodecs.h"
+#include "platform/core/Reflection.h"
+#include "platform/visual/Camera.h"
+
+namespace bistro::characters {
+
+class CameraFollow : public platform::Component {
+public:
+    static constexpr const char* kClassName = "CameraFollow";
+
+    // Axes along which an offset is taken, or to which angles are added.
+    enum class SpaceEnum { World = 0, Self = 1, Camera = 2 };
+
+    struct Properties {
+        SpaceEnum positionSpace = SpaceEnum::World;
+        SpaceEnum rotationSpace = SpaceEnum::World;
+        glm::vec3 positionOffset{0.0f};  // World: as is; Self: the target's axes; Camera: the rig's
+        glm::vec3 rotation{0.0f};  // Euler degrees; the target's angles are added unless World
+        bool orthographic = false;
+        float orthographicSize = 5.0f;  // half the view's height, world units
+        float fov = 60.0f;              // vertical, degrees
+
+        template <class B>
+        static void Describe(B& b) {
+            b.Field("positionSpace", &Properties::positionSpace);
+            b.Field("rotationSpace", &Properties::rotationSpace);
+            b.Field("positionOffset", &Properties::positionOffset);
+            b.Field("rotation", &Properties::rotation);
+            b.Field("orthographic", &Properties::orthographic);
+            b.Field("orthographicSize", &Properties::orthographicSize);
+            b.Field("fov", &Properties::fov);
+        }
+    };
+
+    // Raised whenever Target is written, and once when first activated.
+    platform::Event<> TargetChanged;
+
+    std::vector<platform::Ref<platform::Camera>> cameras;  // projections driven by the framing
+    float SmoothTime = 0.3f;                               // seconds
+    Properties defaultProperties;
+    bool startZoomedOutAtStart = true;  // the first placement is at twice the offset
+    bool FirstFrame = true;             // the next update is the first
+
+    platform::Transform* Target() const;
+    void SetTarget(platform::Transform* target);
+    // The target's position, or the origin without a target.
+    glm::vec3 ReferencePosition() const;
+
+    const Properties* AltProperties() const { return altProperties_ ? &*altProperties_ : nullptr; }
+    void SetAltProperties(const Properties& properties) { altProperties_ = properties; }
+    void UnsetAltProperties() { altProperties_.reset(); }
+    // The framing in use: AltProperties when set, else defaultProperties.
+    const Properties& CurrentProperties() const;
+
+    void OnFirstActivated() override;
+    void LateUpdate() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("Target", &CameraFollow::target_);
+        b.Field("cameras", &CameraFollow::cameras);
+        b.Field("SmoothTime", &CameraFollow::SmoothTime);
+        b.Field("defaultProperties", &CameraFollow::defaultProperties);
+        b.Field("startZoomedOutAtStart", &CameraFollow::startZoomedOutAtStart);
+    }
+
+private:
+    struct ProjectionVelocity {
+        float fov = 0.0f;
+        float orthographicSize = 0.0f;
+    };
+
+    glm::vec3 Offset(const Properties& p) const;
+    glm::vec3 Angles(const Properties& p) const;
+    void DriveCameras(const Properties& p, float deltaTime);
+
+    platform::Ref<platform::SceneObject> target_;
+    std::optional<Properties> altProperties_;
+    glm::vec3 positionVelocity_{0.0f};
+    // Rates of the four components; at rest, so the first frames do not tilt the view.
+    glm::quat rotationVelocity_{0.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<ProjectionVelocity> projectionVelocities_;  // one per camera
+};
+
+}  // namespace bistro::characters
+
+namespace bistro::platform {
+template <>
+struct EnumNames<characters::CameraFollow::SpaceEnum> {
+    static constexpr bool kHasNames = true;
+    static std::vector<std::pair<const char*, characters::CameraFollow::SpaceEnum>> Values() {
+        using S = characters::CameraFollow::SpaceEnum;
+        return {{"World", S::World}, {"Self", S::Self}, {"Camera", S::Camera}};
+    }
+};
+}  // namespace bistro::platform
