@@ -5,6 +5,7 @@
 #include "characters/CharactersClasses.h"
 #include "characters/InputCamerasClasses.h"
 #include "customers/CustomersClasses.h"
+#include "economy/EconomyClasses.h"
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
@@ -31,6 +32,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
     items::RegisterItemsClasses();
+    economy::RegisterEconomyClasses();
     items::RegisterItemTransferClasses();
     characters::RegisterCharactersClasses();
     characters::RegisterInputCamerasClasses();

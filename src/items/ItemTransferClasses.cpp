@@ -15,6 +15,7 @@
 #include "items/inventory/ScriptableInventory.h"
 #include "items/inventory/ScriptableInventoryConnector.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiClasses.h"
 #include "platform/ui/Text.h"
 
 namespace bistro::items {
@@ -34,7 +35,7 @@ void RegisterItemTransferClasses() {
     r.AddComponent<ItemHolderFullIndicator>();
     r.AddComponent<TypedItemHolderCapacityDisplayer>();
     // The label the capacity displayer writes to.
-    r.AddComponent<platform::Text>();
+    platform::RegisterUiClasses();
 
     namespace inv = TandriAssets::Inventory;
     r.AddComponent<inv::Inventory>();

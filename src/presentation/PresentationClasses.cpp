@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClasses.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiClasses.h"
 #include "platform/ui/Button.h"
 #include "presentation/AnimatorAudioPlayer.h"
 #include "presentation/AudioManager.h"
@@ -17,7 +18,7 @@ namespace bistro::presentation {
 void RegisterPresentationClasses() {
     platform::RegisterAudioClasses();
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
-    r.AddComponent<platform::Button>();
+    platform::RegisterUiClasses();
 
     r.AddAsset<VelmoAssets::Audio::ScriptableAudioSimple>();
     r.AddComponent<VelmoAssets::Audio::AudioManager>();

@@ -7,6 +7,7 @@
 #include "frame/loading/WorldIndexManager.h"
 #include "frame/store/UserLifeTimeData.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiClasses.h"
 
 namespace bistro::frame {
 
@@ -14,7 +15,7 @@ using platform::ClassRegistry;
 
 void RegisterFrameLoadingClasses() {
     auto& r = ClassRegistry::Global();
-    r.AddComponent<platform::Image>();
+    platform::RegisterUiClasses();
     r.AddComponent<LoadingManager>();
     r.AddComponent<LevelManager>();
     r.AddComponent<Loading>();

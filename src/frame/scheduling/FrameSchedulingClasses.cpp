@@ -18,6 +18,7 @@
 #include "frame/scheduling/SequenceRunner.h"
 #include "frame/scheduling/State.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiClasses.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/visual/ParticleEffect.h"
 #include "platform/visual/Renderer.h"
@@ -30,7 +31,7 @@ void RegisterFrameSchedulingClasses() {
     // Engine components the classes below animate or play.
     r.AddComponent<platform::ParticleEffect>();
     r.AddComponent<platform::Renderer>();
-    r.AddComponent<platform::RectTransform>();
+    platform::RegisterUiClasses();
 
     r.AddComponent<SequenceRunner>();
     r.AddComponent<DelayedActionRunner>();

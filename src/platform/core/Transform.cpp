@@ -68,8 +68,9 @@ glm::quat Math::LookRotation(glm::vec3 forward, glm::vec3 up) {
 }
 
 void Transform::MarkDirty() {
-    if (dirty_) return;
+    if (dirty_) return;  // then the subtree is dirty too, and no inverse is cached
     dirty_ = true;
+    inverseValid_ = false;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -101,6 +102,16 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
+// Placing an object under a parent needs the parent's inverse every time; parents move far
+// less often than what they hold (items flying into a shelf), so it is kept until they do.
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (!inverseValid_ || dirty_) {
+        worldInverse_ = glm::inverse(localToWorldMatrix());
+        inverseValid_ = true;
+    }
+    return worldInverse_;
+}
+
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
@@ -116,8 +127,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(glm::vec3 p) {
-    SetLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(p, 1))
-                             : p);
+    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1)) : p);
 }
 
 void Transform::SetRotation(glm::quat q) {
@@ -162,7 +172,7 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1));
 }
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1));
 }
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {

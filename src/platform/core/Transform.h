@@ -57,7 +57,7 @@ public:
     glm::vec3 TransformDirection(glm::vec3 local) const;
     glm::vec3 InverseTransformDirection(glm::vec3 world) const;
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& worldToLocalMatrix() const;
 
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose; otherwise the local values are kept.
@@ -88,6 +88,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool inverseValid_ = false;
 };
 
 namespace Math {

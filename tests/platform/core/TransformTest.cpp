@@ -93,3 +93,29 @@ TEST_F(TransformTest, SiblingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cached inverse must follow every change above the child, not only the parent's own.
+TEST(TransformInverseTest, PlacingInWorldFollowsMovesOfAnyAncestor) {
+    bistro::platform::Application app;
+    auto& scene = app.CreateScene("t");
+    auto* grand = scene.CreateObject("grand");
+    auto* parent = scene.CreateObject("parent", &grand->transform());
+    auto* child = scene.CreateObject("child", &parent->transform());
+    parent->transform().SetLocalScale({2, 2, 2});
+    child->transform().SetPosition({1, 0, 0});
+    EXPECT_NEAR(child->transform().localPosition().x, 0.5f, 1e-6f);
+    grand->transform().SetPosition({10, 0, 0});
+    child->transform().SetPosition({1, 0, 0});
+    EXPECT_NEAR(child->transform().localPosition().x, -4.5f, 1e-5f);
+    EXPECT_NEAR(child->transform().position().x, 1.0f, 1e-5f);
+    grand->transform().SetLocalRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)));
+    child->transform().SetPosition({1, 2, 3});
+    const glm::vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 3.0f, 1e-4f);
+}
+
+}  // namespace

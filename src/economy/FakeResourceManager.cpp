@@ -1,0 +1,44 @@
+#include "economy/FakeResourceManager.h"
+
+#include "economy/ResourceManager.h"
+#include "economy/ResourceManagerUtilities.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+namespace bistro::economy {
+
+void FakeResourceManager::SetId(std::string id) {
+    id_ = std::move(id);
+    resourcesUpdated.Raise();
+}
+
+std::vector<ResourcePack> FakeResourceManager::Resources() const {
+    return ResourceManager::GetSavedResources(id_, resourceInfoDatabase)
+        .value_or(std::vector<ResourcePack>{});
+}
+
+int FakeResourceManager::GetResourceCount(const ResourceInfo* info) const {
+    for (const ResourcePack& p : Resources()) {
+        if (p.resourceInfo == info) return p.count;
+    }
+    return 0;
+}
+
+void FakeResourceManager::AddResource(ResourceInfo* info, int count) {
+    AddResource(info, count, transform().position());
+}
+
+void FakeResourceManager::AddResource(ResourceInfo* info, int count, glm::vec3 position) {
+    ResourceManagerUtilities::AddResourceToResourceManager(info, count, id_, resourceInfoDatabase);
+    resourcesUpdated.Raise();
+    const ResourcePack pack(info, 0);
+    resourceAdded.Raise(pack, position);
+}
+
+void FakeResourceManager::RemoveResource(ResourceInfo* info, int count) {
+    platform::Log::Error(
+        "FakeResourceManager.RemoveResource is not implemented ({} of \"{}\" not removed)", count,
+        info ? info->Id() : std::string("(none)"));
+}
+
+}  // namespace bistro::economy

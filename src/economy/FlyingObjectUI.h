@@ -1,0 +1,78 @@
+#pragma once
+// A pooled interface element (a flying coin icon) that flies across the screen in viewport
+// coordinates (0..1 across, (0.5, 0.5) the centre) along a slight curve, then calls back and
+// returns to its pool. It lives under the interface root (the object tagged "UICanvas"),
+// drawn over the rest.
+//
+// Its position each frame is the viewport point its rectangle is anchored at, kept in
+// ViewportPosition() with the rectangle's offset at zero; the renderer's anchors take it
+// from there.
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "frame/scheduling/PooledComponent.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Reflection.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bistro::economy {
+
+// A point in viewport coordinates (z passes through), as opposed to a world position.
+struct ViewportPoint {
+    glm::vec3 value{0.0f};
+};
+
+class FlyingObjectUI : public frame::PooledComponent {
+public:
+    static constexpr const char* kClassName = "FlyingObjectUI";
+    static constexpr const char* kCanvasTag = "UICanvas";
+    // The curve's control point, relative to the start (viewport units).
+    static constexpr glm::vec3 kControlOffset{0.2f, 0.2f, 0.0f};
+
+    float duration = 0.5f;  // seconds of game time
+    platform::AnimationCurve flyCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+    platform::AnimationCurve scaleCurve = platform::AnimationCurve::Constant(0, 1, 1);
+    std::function<void()> onTargetReached;  // may be empty
+
+    // An activated instance under the interface root, last among its siblings, flying from
+    // `start` to `target`. Starting from a world position needs the main camera's
+    // projection, which arrives with the window; until then callers convert the start.
+    static FlyingObjectUI* Create(FlyingObjectUI* poolTemplate, ViewportPoint start,
+                                  glm::vec3 target, std::function<void()> onTargetReached);
+
+    void StartFlight(glm::vec3 startViewport, glm::vec3 targetViewport);
+    bool IsFlying() const { return flying_; }
+    glm::vec3 ViewportPosition() const { return position_; }
+    platform::RectTransform* Rect() const { return rect_.Get(); }
+
+    void OnCreated() override;
+    void Update() override;
+    void OnDisabled() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        frame::PooledComponent::Describe(b);
+        b.Field("duration", &FlyingObjectUI::duration);
+        b.Field("flyCurve", &FlyingObjectUI::flyCurve);
+        b.Field("scaleCurve", &FlyingObjectUI::scaleCurve);
+        b.Rule("duration", "must not be negative",
+               [](const FlyingObjectUI& f) { return f.duration >= 0; });
+    }
+
+protected:
+    // Takes an instance of the template and starts it; the kinds set their looks after.
+    static FlyingObjectUI* Launch(FlyingObjectUI* poolTemplate, ViewportPoint start,
+                                  glm::vec3 target, std::function<void()> onTargetReached);
+
+private:
+    bool Step();
+
+    platform::Ref<platform::RectTransform> rect_;
+    glm::vec3 start_{0.0f};
+    glm::vec3 target_{0.0f};
+    glm::vec3 position_{0.0f};
+    double startTime_ = 0.0;
+    bool flying_ = false;
+};
+
+}  // namespace bistro::economy

@@ -1,0 +1,25 @@
+#pragma once
+// Credits the saved contents of a manager that is not loaded (another world's purse, the
+// migration's targets). No live manager hears of it.
+#include <string>
+
+#include "economy/ResourceInfoDatabase.h"
+#include "economy/ResourcePack.h"
+
+namespace bistro::economy {
+
+class ResourceManagerUtilities {
+public:
+    // Reads the saved list (empty when none is saved), appends the kind if absent, adds
+    // `count` to it and writes the list back.
+    static void AddResourceToResourceManager(ResourceInfo* info, int count,
+                                             const std::string& resourceManagerId,
+                                             const ResourceInfoDatabase* database);
+    static void AddResourcePackToResourceManager(const ResourcePack& pack,
+                                                 const std::string& resourceManagerId,
+                                                 const ResourceInfoDatabase* database) {
+        AddResourceToResourceManager(pack.resourceInfo, pack.count, resourceManagerId, database);
+    }
+};
+
+}  // namespace bistro::economy

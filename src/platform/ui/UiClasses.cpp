@@ -1,0 +1,19 @@
+#include "platform/ui/UiClasses.h"
+
+#include "platform/core/Reflection.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace bistro::platform {
+
+void RegisterUiClasses() {
+    ClassRegistry& r = ClassRegistry::Global();
+    r.AddComponent<RectTransform>();
+    r.AddComponent<Image>();
+    r.AddComponent<Text>();
+    r.AddComponent<Button>();
+}
+
+}  // namespace bistro::platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bistro::platform {
+
+// The interface components (rect transforms, images, text labels, buttons). Subsystems whose
+// pooled templates carry them call this too: pools copy only registered components.
+void RegisterUiClasses();
+
+}  // namespace bistro::platform
