@@ -14,6 +14,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataScenes.h"
+#include "platform/nav/NavClasses.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "presentation/PresentationClasses.h"
 #include "progression/ProgressionClasses.h"
@@ -27,6 +28,7 @@ using namespace bistro::platform;
 void RegisterAllClasses() {
     platform::RegisterPhysicsClasses();
     platform::RegisterAnimationClasses();
+    platform::RegisterNavClasses();
     frame::RegisterFrameEventClasses();
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();

@@ -1,0 +1,77 @@
+#pragma once
+// The DetourCrowd of the live mesh and how our agents ride on it: placing them, sending
+// them to their destinations, braking them exactly onto the end of their path, holding
+// standing agents on their spot, and writing positions back to the transforms.
+// Internal to the navigation module (it includes Detour).
+#include <DetourCrowd.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshData.h"
+
+namespace bistro::platform {
+
+class NavCrowd {
+public:
+    enum class JoinResult { Joined, OffMesh, NoRoom };
+
+    // A crowd of up to capacity agents no wider than maxRadius. Check valid().
+    NavCrowd(std::shared_ptr<NavMeshData> mesh, int capacity, float maxRadius);
+    ~NavCrowd();
+    NavCrowd(const NavCrowd&) = delete;
+    NavCrowd& operator=(const NavCrowd&) = delete;
+
+    bool valid() const { return crowd_ != nullptr; }
+    int capacity() const { return capacity_; }
+    float maxRadius() const { return maxRadius_; }
+    const NavMeshData& mesh() const { return *mesh_; }
+
+    // Puts the agent into the crowd where its transform stands (onto the mesh when near).
+    // A moving agent then asks for its path again.
+    JoinResult Join(NavMeshAgent& agent);
+    void Leave(NavMeshAgent& agent);
+    // The mesh was changed in place (some tiles rebuilt): every agent in the crowd is put
+    // back where it stands and the moving ones plan again.
+    void MeshChanged(const std::vector<NavMeshAgent*>& agents);
+    // The transform was moved from outside: the agent follows it.
+    void Relocate(NavMeshAgent& agent);
+
+    // Resolves the agent's requested point on the mesh and asks for a path to it
+    // (pending). False, with nothing changed, when no mesh point is near enough.
+    bool RequestDestination(NavMeshAgent& agent);
+    void ResetPath(NavMeshAgent& agent);
+    void Move(NavMeshAgent& agent, glm::vec3 offset);
+    // Standing at p, path cleared, destination there. False when p is too far off.
+    bool Warp(NavMeshAgent& agent, glm::vec3 p);
+
+    // One crowd update of dt seconds for these (registered) agents.
+    void Step(const std::vector<NavMeshAgent*>& agents, float dt);
+
+private:
+    using Motion = NavMeshAgent::Motion;
+    static bool Moving(Motion m);
+    static dtCrowdAgentParams ParamsOf(const NavMeshAgent& a);
+
+    dtCrowdAgent* AgentOf(const NavMeshAgent& a);
+    void SendParams(NavMeshAgent& a);
+    void PlaceAt(NavMeshAgent& a, glm::vec3 p, dtPolyRef ref);
+    // Shows the agent at the mesh point p: exactly at `exact` when that is the same spot.
+    void Show(NavMeshAgent& a, glm::vec3 p, glm::vec3 exact);
+    void Halt(NavMeshAgent& a, NavMeshPathStatus status);
+    void PreStep(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
+    void PostStep(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
+    bool TryApproach(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
+    void SteerApproach(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
+    void Arrive(NavMeshAgent& a, dtCrowdAgent& ag);
+    void Turn(NavMeshAgent& a, glm::vec3 velocity, float dt);
+    float PathRemaining(const NavMeshAgent& a, const dtCrowdAgent& ag) const;
+
+    std::shared_ptr<NavMeshData> mesh_;
+    dtCrowd* crowd_ = nullptr;
+    int capacity_ = 0;
+    float maxRadius_ = 0.0f;
+};
+
+}  // namespace bistro::platform
