@@ -1,15 +1,30 @@
 #include "progression/UpgradeInfo.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "frame/store/PlayerPrefsX.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 
 namespace bistro::progression {
 
 using platform::Application;
 
-int UpgradeInfo::Index() const { return Application::Current().prefs().GetInt(key, 0); }
+int UpgradeInfo::Index() const {
+    const auto& prefs = Application::Current().prefs();
+    const std::optional<platform::PrefEntry> entry = prefs.Entry(key);
+    if (!entry) return 0;
+    if (entry->type != platform::PrefType::Int) {
+        // Read as never bought; said once, since the level is read on every use.
+        if (!warnedUnreadable_) {
+            platform::Log::Warning("Upgrade level '{}' holds no whole number (\"{}\"); read as level 0", key, entry->text);
+            warnedUnreadable_ = true;
+        }
+        return 0;
+    }
+    return prefs.GetInt(key, 0);
+}
 
 int UpgradeInfo::Level() const { return std::clamp(Index(), 0, std::max(Steps() - 1, 0)); }
 

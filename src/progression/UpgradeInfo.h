@@ -72,6 +72,9 @@ public:
         b.Field("icon", &UpgradeInfo::icon);
         b.Rule("key", "must name the upgrade's preference key", [](const UpgradeInfo& u) { return !u.key.empty(); });
     }
+
+private:
+    mutable bool warnedUnreadable_ = false;
 };
 
 }  // namespace bistro::progression

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Condition_Upgrade.h"
 #include "progression/UpgradeInfo_Int.h"
@@ -143,6 +144,25 @@ TEST_F(UpgradeInfoTest, WorldProgressSumsWorkerAndMachineLevelsButNotThePlayers)
     p.FullUpgrade();
     EXPECT_EQ(world.GetProgressionData(), std::make_pair(1, 3));
     EXPECT_EQ(world.GetAll(), (std::vector<UpgradePack*>{&workers, &machines}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UpgradeInfoStoreTest, ALevelStoredAsTextReadsAsLevelZeroWithOneWarning) {
+    bistro::platform::Application app;
+    auto& u = app.assets().Create<UpgradeInfo_Int>("tray");
+    u.key = "tray";
+    u.values = {{3, {0}}, {5, {40}}};
+    app.prefs().SetString("tray", "two");
+    bistro::platform::ScopedLogCapture log;
+    EXPECT_EQ(u.CurrentValue(), 3);
+    EXPECT_EQ(u.NextValue(), 5);
+    EXPECT_EQ(log.Count(bistro::platform::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Upgrade level 'tray' holds no whole number"));
+    u.Upgrade();  // buying repairs the stored level
+    EXPECT_EQ(app.prefs().GetInt("tray", -1), 1);
 }
 
 }  // namespace
