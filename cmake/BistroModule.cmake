@@ -4,7 +4,7 @@ set(BISTRO_WARNINGS -Wall -Wextra -Wpedantic)
 # g++ 12 at -O3 reports false overflows inside std::string copies (GCC bug 105651 and kin);
 # they are not ours to fix and would fail release builds under -Werror.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND BISTRO_WARNINGS -Wno-stringop-overflow -Wno-restrict -Wno-array-bounds)
+  list(APPEND BISTRO_WARNINGS -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-array-bounds)
 endif()
 if(BISTRO_WERROR)
   list(APPEND BISTRO_WARNINGS -Werror)
