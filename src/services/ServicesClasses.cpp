@@ -2,6 +2,7 @@
 
 #include "platform/core/Reflection.h"
 #include "services/remote/AdEngineRemote.h"
+#include "services/FirebaseManager.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 #include "services/remote/IdleIncomeRemote.h"
 #include "services/remote/InterstitialRemote.h"
@@ -25,6 +26,7 @@ void RegisterServicesClasses() {
     r.AddAsset<RewardedRemote>();
     r.AddAsset<WorldTriggerRemote>();
     r.AddComponent<FirebaseRemoteConfigManager>();
+    r.AddComponent<FirebaseManager>();
 }
 
 }  // namespace bistro::services

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/loading/PersistentSingleton.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
@@ -67,13 +68,7 @@ void LoadingManager::SetFillAmount(float value) {
 }
 
 void LoadingManager::OnCreated() {
-    Statics& s = S();
-    if (s.instance && s.instance.Get() != this) {
-        app().Destroy(&sceneObject());
-        return;
-    }
-    s.instance = Ref<LoadingManager>(this);
-    app().KeepAcrossLoads(sceneObject());
+    if (!ClaimPersistentInstance(*this, S().instance)) return;
     if (SceneObject* c = content.Get()) c->SetActive(false);
 }
 

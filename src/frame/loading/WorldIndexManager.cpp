@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/loading/LoadingManager.h"
+#include "frame/loading/PersistentSingleton.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
@@ -20,23 +21,13 @@ const std::vector<WorldData*> kNoWorlds;
 
 WorldIndexManager* WorldIndexManager::Instance() { return S().instance.Get(); }
 
-void WorldIndexManager::OnCreated() {
-    if (S().instance && S().instance.Get() != this) {
-        duplicate_ = true;
-        app().Destroy(&sceneObject());
-        return;
-    }
-    S().instance = Ref<WorldIndexManager>(this);
-    app().KeepAcrossLoads(sceneObject());
-}
+void WorldIndexManager::OnCreated() { duplicate_ = !ClaimPersistentInstance(*this, S().instance); }
 
 void WorldIndexManager::OnFirstActivated() {
     if (!duplicate_) LoadCurrentIndex();
 }
 
-void WorldIndexManager::OnDestroyed() {
-    if (S().instance.Get() == this) S().instance.Reset();
-}
+void WorldIndexManager::OnDestroyed() { ReleasePersistentInstance(*this, S().instance); }
 
 const std::vector<WorldData*>& WorldIndexManager::Worlds() const {
     return worldDataList ? worldDataList->value : kNoWorlds;

@@ -150,4 +150,12 @@ std::string FakeRemoteConfigService::GetString(const std::string& key) const {
     return it == active_.end() ? std::string() : it->second;
 }
 
+void RemoteConfigService::CheckDependencies(Application& app, DependencyCallback done) {
+    MainThreadDispatcher::Of(app).Post([done = std::move(done)] { done(true); });
+}
+
+void FakeRemoteConfigService::CheckDependencies(Application& app, DependencyCallback done) {
+    MainThreadDispatcher::Of(app).Post([done = std::move(done), available = dependenciesAvailable_] { done(available); });
+}
+
 }  // namespace bistro::platform

@@ -31,6 +31,10 @@ public:
     virtual bool Activate() = 0;
     // The active value of a parameter; empty when there is no such parameter.
     virtual std::string GetString(const std::string& key) const = 0;
+    // Whether the service's own libraries are present and usable on this device; the
+    // answer comes on the main thread in a later frame. The desktop build always has them.
+    using DependencyCallback = std::function<void(bool available)>;
+    virtual void CheckDependencies(Application& app, DependencyCallback done);
 
     // The application's service: the desktop one (source from BISTRO_REMOTE_CONFIG) unless
     // Set replaced it.
@@ -79,6 +83,8 @@ public:
     void SetParameter(const std::string& key, std::string text) { server_[key] = std::move(text); }
     void RemoveParameter(const std::string& key) { server_.erase(key); }
     void SetFetchSucceeds(bool succeeds) { fetchSucceeds_ = succeeds; }
+    void SetDependenciesAvailable(bool available) { dependenciesAvailable_ = available; }
+    void CheckDependencies(Application& app, DependencyCallback done) override;
 
     void Fetch(FetchCallback done) override;
     bool Activate() override;
@@ -93,6 +99,7 @@ private:
     std::optional<RemoteParameters> fetched_;
     RemoteParameters active_;
     bool fetchSucceeds_ = true;
+    bool dependenciesAvailable_ = true;
     int fetchCount_ = 0;
     int activateCount_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
