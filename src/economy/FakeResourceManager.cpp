@@ -13,7 +13,10 @@ void FakeResourceManager::SetId(std::string id) {
 }
 
 std::vector<ResourcePack> FakeResourceManager::Resources() const {
-    return ResourceManager::GetSavedResources(id_, resourceInfoDatabase)
+    // Read on every display refresh: a damaged save is reported once per id, not per read.
+    const bool warn = warnedId_ != id_;
+    warnedId_ = id_;
+    return ResourceManager::GetSavedResources(id_, resourceInfoDatabase, warn)
         .value_or(std::vector<ResourcePack>{});
 }
 

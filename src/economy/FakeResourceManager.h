@@ -52,6 +52,7 @@ public:
 
 private:
     std::string id_;
+    mutable std::string warnedId_{"\x01"};  // no id yet: the first read of any id may warn
 };
 
 }  // namespace bistro::economy

@@ -116,8 +116,18 @@ void ResourceManager::OnApplicationQuit() {
 
 // ------------------------------------------------------------------ saved contents
 
-std::string ResourceManager::GetSavedResourcesString(const std::string& id) {
-    return Application::Current().prefs().GetString(GetSaveKey(id), "");
+std::string ResourceManager::GetSavedResourcesString(const std::string& id, bool warn) {
+    const std::string key = GetSaveKey(id);
+    const auto& prefs = Application::Current().prefs();
+    const std::optional<platform::PrefEntry> entry = prefs.Entry(key);
+    if (!entry) return "";
+    if (entry->type != platform::PrefType::String) {
+        if (warn)
+            Log::Warning("saved resources under \"{}\" are unreadable (a number, {}); treated as never saved", key,
+                     entry->text);
+        return "";
+    }
+    return prefs.GetString(key, "");
 }
 
 void ResourceManager::SetSavedResourcesString(const std::string& id, const std::string& text) {
@@ -125,13 +135,14 @@ void ResourceManager::SetSavedResourcesString(const std::string& id, const std::
 }
 
 std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
-    const std::string& id, const ResourceInfoDatabase* database) {
-    const std::string text = GetSavedResourcesString(id);
+    const std::string& id, const ResourceInfoDatabase* database, bool warn) {
+    const std::string text = GetSavedResourcesString(id, warn);
     if (text.empty()) return std::nullopt;
     std::string error;
     std::optional<ListHolder_SerializableResourcePack> holder = ParseResourcePackList(text, &error);
     if (!holder) {
-        Log::Warning("saved resources under \"{}\" are unreadable ({}); treated as never saved",
+        if (warn)
+            Log::Warning("saved resources under \"{}\" are unreadable ({}); treated as never saved",
                      GetSaveKey(id), error);
         return std::nullopt;
     }
@@ -139,7 +150,8 @@ std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
     for (const SerializableResourcePack& s : holder->list) {
         ResourceInfo* info = database ? database->FindById(s.id) : nullptr;
         if (!info) {
-            Log::Warning("saved resources under \"{}\": dropping unknown kind \"{}\"",
+            if (warn)
+                Log::Warning("saved resources under \"{}\": dropping unknown kind \"{}\"",
                          GetSaveKey(id), s.id);
             continue;
         }

@@ -70,13 +70,13 @@ public:
 
     // --- saved contents by manager id (the store of the current application)
     static std::string GetSaveKey(const std::string& id) { return kSaveKeyPrefix + id; }
-    static std::string GetSavedResourcesString(const std::string& id);
+    static std::string GetSavedResourcesString(const std::string& id, bool warn = true);
     static void SetSavedResourcesString(const std::string& id, const std::string& text);
     // The saved packs, their ids resolved through the database (unknown ids dropped). Empty
     // when nothing usable is saved: an absent key, or a text that is not the saved format
     // (logged once as a warning naming the key).
     static std::optional<std::vector<ResourcePack>> GetSavedResources(
-        const std::string& id, const ResourceInfoDatabase* database);
+        const std::string& id, const ResourceInfoDatabase* database, bool warn = true);
     // Nothing is written (and false returned) when any pack names no kind, so a damaged
     // list never replaces the previous save.
     static bool SetSavedResources(const std::string& id, const std::vector<ResourcePack>& packs);

@@ -95,9 +95,11 @@ bool ItemHelper::TransferItem(IItemHolder* from, IItemHolder* to, float delay) {
     if (AddItem(item, to, delay)) return true;
     // The target checks more than room (a kind filter): the item goes home at once.
     if (!AddItemImmediate(item, from)) {
-        Log::Error("ItemHelper: '{}' refused '{}', and '{}' would not take it back",
+        // Nowhere to go: back to its pool rather than left lying outside every holder.
+        Log::Error("ItemHelper: '{}' refused '{}', and '{}' would not take it back; it returns to its pool",
                    to->sceneObject().name(), item->sceneObject().name(),
                    from->sceneObject().name());
+        item->sceneObject().SetActive(false);
     }
     return false;
 }

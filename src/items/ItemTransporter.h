@@ -5,6 +5,7 @@
 // over. The refill time is read from its upgrade once, when the shuttle starts: raising the
 // upgrade takes effect the next time the shuttle is started.
 #include "items/GenericItemHolder.h"
+#include "items/TypedItemHolder.h"
 #include "items/ItemInfoBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -54,6 +55,11 @@ public:
                [](const ItemTransporter& t) { return static_cast<bool>(t.to); });
         b.Rule("linearSpeed", "must be above 0",
                [](const ItemTransporter& t) { return t.linearSpeed > 0.0f; });
+        // A target that refuses the kind would keep the shuttle at its unloading point for good.
+        b.Rule("targetItemHolder", "must accept the kind the shuttle carries", [](const ItemTransporter& t) {
+            const auto* typed = dynamic_cast<const TypedItemHolder*>(t.targetItemHolder.Get());
+            return !typed || !t.itemInfo || typed->IsAllowed(t.itemInfo);
+        });
     }
 
 private:

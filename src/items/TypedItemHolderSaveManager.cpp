@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "items/IItem.h"
+#include "items/ItemGenerator.h"
 #include "items/ItemHelper.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,13 @@ PrefsStore& Prefs() {
 }
 
 }  // namespace
+
+bool TypedItemHolderSaveManager::RestorableKindKnown(const TypedItemHolder* holder) {
+    if (!holder) return true;  // reported by the rule on the reference itself
+    if (!holder->AllowedItems().empty()) return true;
+    const ItemGenerator* generator = holder->sceneObject().GetComponent<ItemGenerator>();
+    return generator && generator->itemInfo;
+}
 
 std::string TypedItemHolderSaveManager::ID() const {
     const frame::IDProvider* provider = idProvider.Get();

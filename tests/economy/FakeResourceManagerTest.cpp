@@ -37,6 +37,15 @@ TEST_F(FakeResourceManagerTest, ShowsTheSavedContentsOfItsId) {
     EXPECT_EQ(fake->GetResourceCount(cash), 0);
 }
 
+TEST_F(FakeResourceManagerTest, ADamagedSaveIsReportedOncePerIdNotOnEveryRead) {
+    app.prefs().SetString("resources_w2", "not json");
+    FakeResourceManager* fake = MakeFake();
+    platform::ScopedLogCapture log;
+    fake->SetId("w2");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(fake->GetResourceCount(cash), 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+}
+
 TEST_F(FakeResourceManagerTest, AddingCreditsTheSaveThenNotifies) {
     ResourceManager::SetSavedResources("w2", {{tickets, 1}});
     FakeResourceManager* fake = MakeFake();

@@ -5,6 +5,7 @@
 #include "frame/events/ScriptableString.h"
 #include "frame/loading/WorldIndexManager.h"
 #include "frame/store/UserLifeTimeData.h"
+#include "platform/core/Log.h"
 
 namespace bistro::economy::test {
 namespace {
@@ -47,6 +48,17 @@ TEST_F(ResourceSystemSaveTransferManagerTest, EveryReachedWorldGetsTheFullOldAmo
     EXPECT_EQ(Saved("shared"), R"({"list":[{"id":"tickets","count":5}]})");
     EXPECT_EQ(Saved("v1"), kOld) << "the old save is left in place";
     EXPECT_EQ(app.prefs().GetInt("ResourceSystemVersion"), 2);
+}
+
+TEST_F(ResourceSystemSaveTransferManagerTest, AnUnreadableVersionNeverCreditsTheOldAmountsAgain) {
+    frame::UserLifeTimeData::SetSessionCount(5);
+    app.prefs().SetString("ResourceSystemVersion", "two");
+    app.prefs().SetString("resources_v1", kOld);
+    platform::ScopedLogCapture log;
+    RunMigration();
+    EXPECT_EQ(Saved("r0"), "<absent>");
+    EXPECT_EQ(Saved("shared"), "<absent>");
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
 }
 
 TEST_F(ResourceSystemSaveTransferManagerTest, RunsOnceAndNotOnAFirstLaunch) {

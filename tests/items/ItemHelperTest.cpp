@@ -169,6 +169,21 @@ TEST_F(ItemHelperTest, ATransferTheTargetRefusesPutsTheItemBackInItsSource) {
     EXPECT_EQ(releasedFrom, 1);
 }
 
+TEST_F(ItemHelperTest, ARefusedItemItsSourceCannotTakeBackReturnsToItsPool) {
+    auto* from = MakeHolder<TypedItemHolder>("from", 3, false, {0, 0, 0});
+    auto* to = MakeHolder<TypedItemHolder>("to", 3, false, {5, 0, 0});
+    to->SetAllowedItems(&fries);
+    from->SetAllowedItems(&burger);
+    IItem* b = Make(burger);
+    ASSERT_TRUE(ItemHelper::AddItemImmediate(b, from));
+    from->SetAllowedItems(&fries);  // the source no longer takes what it held
+    platform::ScopedLogCapture log;
+    EXPECT_FALSE(ItemHelper::TransferItem(from, to));
+    EXPECT_EQ(from->TotalItemCount() + to->TotalItemCount(), 0);
+    EXPECT_FALSE(b->sceneObject().activeSelf()) << "back in its pool, not lying in the world";
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+}
+
 TEST_F(ItemHelperTest, AddItemImmediateSetsTheWorldScaleUnderAScaledParent) {
     GenericItemHolder* h = MakeHolder("big", 1);
     h->transform().SetLocalScale({2, 4, 0.5f});

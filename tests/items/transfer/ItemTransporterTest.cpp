@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include <algorithm>
+
+#include "items/ItemTransferClasses.h"
 #include "items/ItemTransporter.h"
+#include "items/ItemsClasses.h"
+#include "items/TypedItemHolderSaveManager.h"
 #include "items/transfer/TransferFixture.h"
 #include "progression/UpgradeInfo_Float.h"
 
@@ -111,6 +116,39 @@ TEST_F(ItemTransporterTest, WaitsAtTheTargetWhileItIsFull) {
     EXPECT_EQ(LoadOf(cart).TotalItemCount(), 0) << "the last crate goes as soon as there is room";
     Run(cart, 0.5);
     EXPECT_LT(cart->transform().position().x, 10.0f) << "on the way back";
+}
+
+}  // namespace
+
+namespace {
+
+// Data that would strand a shuttle or a restore is refused when checked, not at run time.
+TEST(ItemDataRulesTest, ShuttleTargetsAndSavedHoldersMustKnowTheirKind) {
+    platform::Application app;
+    items::RegisterItemsClasses();
+    items::RegisterItemTransferClasses();
+    auto& crate = app.assets().Create<ItemInfo>("Crate");
+    auto& scene = app.CreateScene("t");
+    auto* shelf = scene.CreateObject("shelf")->AddComponent<TypedItemHolder>();
+    auto failing = [](const platform::Object& o, const char* cls) {
+        std::vector<std::string> fields;
+        for (const auto& rule : platform::ClassRegistry::Global().Find(cls)->rules)
+            if (!rule.check(&o)) fields.push_back(rule.field + " " + rule.message);
+        return fields;
+    };
+
+    EXPECT_FALSE(TypedItemHolderSaveManager::RestorableKindKnown(shelf));
+    ItemTransporter cart;
+    cart.itemInfo = &crate;
+    cart.targetItemHolder = platform::Ref<GenericItemHolder>(shelf);
+    const std::vector<std::string> refused = failing(cart, "ItemTransporter");
+    EXPECT_EQ(std::count_if(refused.begin(), refused.end(),
+                            [](const std::string& f) { return f.find("must accept the kind") != std::string::npos; }),
+              1);
+
+    shelf->SetAllowedItems(&crate);
+    EXPECT_TRUE(TypedItemHolderSaveManager::RestorableKindKnown(shelf));
+    for (const std::string& f : failing(cart, "ItemTransporter")) EXPECT_EQ(f.find("must accept the kind"), std::string::npos);
 }
 
 }  // namespace
