@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "characters/CharactersClasses.h"
+#include "characters/HumanoidClasses.h"
 #include "characters/InputCamerasClasses.h"
 #include "customers/CustomersClasses.h"
 #include "economy/EconomyClasses.h"
@@ -38,6 +39,7 @@ void RegisterAllClasses() {
     items::RegisterItemTransferClasses();
     characters::RegisterCharactersClasses();
     characters::RegisterInputCamerasClasses();
+    characters::RegisterHumanoidClasses();
     customers::RegisterCustomersClasses();
     presentation::RegisterPresentationClasses();
     rewarded::RegisterRewardedClasses();

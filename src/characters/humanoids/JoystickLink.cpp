@@ -1,0 +1,35 @@
+#include "characters/humanoids/JoystickLink.h"
+
+#include "characters/input/DragInput.h"
+#include "characters/input/DragInputProvider.h"
+
+namespace bistro::characters {
+
+characters::DragInput* JoystickLink::Input(DragInputProvider* provider) {
+    if (characters::DragInput* live = input_.Get()) return live;
+    characters::DragInput* found = provider ? provider->DragInput() : nullptr;
+    input_ = found;
+    return found;
+}
+
+void JoystickLink::Connect(DragInputProvider* provider, DragHandler onDragging,
+                           StopHandler onFinished) {
+    if (connected_) return;
+    connected_ = true;
+    characters::DragInput* input = Input(provider);
+    if (!input) return;
+    // The handlers read the joystick through the handle: it may go before the movement.
+    const platform::Ref<characters::DragInput> ref(input);
+    dragging_ = input->Dragging.Connect([ref, onDragging] {
+        if (characters::DragInput* d = ref.Get()) onDragging(d->Direction(), d->Ratio());
+    });
+    finished_ = input->DragFinished.Connect(onFinished);
+}
+
+void JoystickLink::Disconnect() {
+    connected_ = false;
+    dragging_.Reset();
+    finished_.Reset();
+}
+
+}  // namespace bistro::characters

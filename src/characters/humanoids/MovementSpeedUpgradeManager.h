@@ -1,0 +1,45 @@
+#pragma once
+// Keeps a movement's speed at its upgrade's current value: when first activated and after
+// every level bought. WorkerMovementSpeedUpgradeManager also runs workers faster during a
+// frenzy.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Reflection.h"
+#include "progression/UpgradeInfo_Float.h"
+
+namespace bistro::characters {
+
+class Movement;
+
+class MovementSpeedUpgradeManager : public platform::Component {
+public:
+    static constexpr const char* kClassName = "MovementSpeedUpgradeManager";
+
+    progression::UpgradeInfo_Float* speedUpgrade = nullptr;
+
+    characters::Movement* GetMovement() const;
+    // Sets the movement's speed from the upgrade.
+    virtual void ApplySpeed();
+
+    void OnCreated() override;
+    void OnFirstActivated() override;
+    void OnDestroyed() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("speedUpgrade", &MovementSpeedUpgradeManager::speedUpgrade);
+        b.Rule("speedUpgrade", "must name the speed upgrade",
+               [](const MovementSpeedUpgradeManager& m) { return m.speedUpgrade != nullptr; });
+    }
+
+protected:
+    // The upgrade's current value; 0 without an upgrade.
+    float UpgradedSpeed() const;
+
+private:
+    platform::Ref<characters::Movement> movement_;
+    platform::EventConnection upgraded_;
+};
+
+}  // namespace bistro::characters

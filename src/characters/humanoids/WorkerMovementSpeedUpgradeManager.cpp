@@ -1,0 +1,27 @@
+#include "characters/humanoids/WorkerMovementSpeedUpgradeManager.h"
+
+#include "characters/humanoids/Movement.h"
+#include "rewarded/FrenzyManager.h"
+
+namespace bistro::characters {
+
+void WorkerMovementSpeedUpgradeManager::ApplySpeed() {
+    characters::Movement* movement = GetMovement();
+    if (!movement || !speedUpgrade) return;
+    movement->SetLinearSpeed(UpgradedSpeed() *
+                             rewarded::FrenzyManager::CurrentEffectiveMultiplier());
+}
+
+void WorkerMovementSpeedUpgradeManager::OnFirstActivated() {
+    if (rewarded::FrenzyManager* frenzy = rewarded::FrenzyManager::Instance()) {
+        frenzyChanged_ = frenzy->StateChanged.Connect([this] { ApplySpeed(); });
+    }
+    MovementSpeedUpgradeManager::OnFirstActivated();
+}
+
+void WorkerMovementSpeedUpgradeManager::OnDestroyed() {
+    frenzyChanged_.Reset();
+    MovementSpeedUpgradeManager::OnDestroyed();
+}
+
+}  // namespace bistro::characters
