@@ -32,4 +32,20 @@ void JoystickLink::Disconnect() {
     finished_.Reset();
 }
 
+void JoystickLink::SetSteering(bool connected, DragInputProvider* provider, glm::vec3& direction, float& ratio) {
+    if (connected == IsConnected()) return;
+    if (!connected) {
+        Disconnect();
+        direction = glm::vec3(0.0f);
+        return;
+    }
+    Connect(
+        provider,
+        [&direction, &ratio](glm::vec3 d, float r) {
+            direction = d;
+            ratio = r;
+        },
+        [&direction] { direction = glm::vec3(0.0f); });
+}
+
 }  // namespace bistro::characters

@@ -26,6 +26,10 @@ public:
     // link still counts as connected (there is nothing to listen to).
     void Connect(DragInputProvider* provider, DragHandler onDragging, StopHandler onFinished);
     void Disconnect();
+    // The steered kinds' switch: connected, the joystick writes `direction` and `ratio`
+    // while dragging and zeroes `direction` when the drag ends; disconnected, `direction`
+    // is zeroed at once. The two fields must outlive the link (they are its owner's).
+    void SetSteering(bool connected, DragInputProvider* provider, glm::vec3& direction, float& ratio);
 
 private:
     platform::Ref<characters::DragInput> input_;

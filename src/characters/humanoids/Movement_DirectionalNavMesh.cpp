@@ -17,19 +17,7 @@ void Movement_DirectionalNavMesh::SetMode(ModeEnum mode) {
 }
 
 void Movement_DirectionalNavMesh::SetInputConnected(bool connected) {
-    if (connected == joystick_.IsConnected()) return;
-    if (!connected) {
-        joystick_.Disconnect();
-        movementDirection_ = glm::vec3(0.0f);
-        return;
-    }
-    joystick_.Connect(
-        inputProvider,
-        [this](glm::vec3 direction, float ratio) {
-            movementDirection_ = direction;
-            linearSpeedRatio_ = ratio;
-        },
-        [this] { movementDirection_ = glm::vec3(0.0f); });
+    joystick_.SetSteering(connected, inputProvider, movementDirection_, linearSpeedRatio_);
 }
 
 void Movement_DirectionalNavMesh::SetLinearSpeed(float speed) {
