@@ -121,9 +121,12 @@ TEST_F(NavSurfaceTest, ARebuildWithANewTableKeepsAgentsInPlaceAndReplansAroundIt
     surface->RequestBuild();
     surface->RequestBuild();
     const int builds = surface->buildCount();
+    const glm::vec3 beforeRebuild = Pos(walker);
     app.Frame(kDt);
     EXPECT_EQ(surface->buildCount(), builds + 1);
     const glm::vec3 atRebuild = Pos(walker);
+    // Kept its place: at most one frame of walking, no jump back to its start or anywhere else.
+    EXPECT_LE(glm::distance(atRebuild, beforeRebuild), walker->speed * kDt + 1e-3f);
     EXPECT_EQ(walker->destination(), b);
     EXPECT_EQ(Pos(stander), glm::vec3(-3, 0, 5));
     EXPECT_TRUE(walker->isOnNavMesh());
