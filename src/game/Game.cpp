@@ -19,6 +19,7 @@
 #include "platform/physics/PhysicsClasses.h"
 #include "presentation/PresentationClasses.h"
 #include "progression/ProgressionClasses.h"
+#include "progression/UnlockableClasses.h"
 #include "rewarded/RewardedClasses.h"
 #include "services/ServicesClasses.h"
 
@@ -34,6 +35,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
+    progression::RegisterUnlockableClasses();
     items::RegisterItemsClasses();
     economy::RegisterEconomyClasses();
     items::RegisterItemTransferClasses();

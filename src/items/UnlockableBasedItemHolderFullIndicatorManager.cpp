@@ -1,0 +1,30 @@
+#include "items/UnlockableBasedItemHolderFullIndicatorManager.h"
+
+namespace bistro::items {
+
+void UnlockableBasedItemHolderFullIndicatorManager::OnCreated() {
+    indicator_ = platform::Ref<ItemHolderFullIndicator>(
+        sceneObject().GetComponent<ItemHolderFullIndicator>());
+    progression::Unlockable* pad = unlockable.Get();
+    if (!pad || pad->IsUnlocked()) return;
+    if (ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(false);
+    pad->Unlocked.Add(this, &UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked);
+    listened_ = unlockable;
+}
+
+void UnlockableBasedItemHolderFullIndicatorManager::OnDestroyed() {
+    StopListening();
+}
+
+void UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked(progression::Unlockable*) {
+    StopListening();
+    if (ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(true);
+}
+
+void UnlockableBasedItemHolderFullIndicatorManager::StopListening() {
+    if (progression::Unlockable* pad = listened_.Get())
+        pad->Unlocked.Remove(this, &UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked);
+    listened_ = platform::Ref<progression::Unlockable>();
+}
+
+}  // namespace bistro::items

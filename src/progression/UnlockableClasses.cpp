@@ -1,0 +1,17 @@
+#include "progression/UnlockableClasses.h"
+
+#include "items/UnlockableBasedItemHolderFullIndicatorManager.h"
+#include "platform/core/Reflection.h"
+#include "progression/Condition_Unlockable.h"
+#include "progression/Unlockable.h"
+
+namespace bistro::progression {
+
+void RegisterUnlockableClasses() {
+    platform::ClassRegistry& r = platform::ClassRegistry::Global();
+    r.AddComponent<Unlockable>();
+    r.AddComponent<Condition_Unlockable>();
+    r.AddComponent<items::UnlockableBasedItemHolderFullIndicatorManager>();
+}
+
+}  // namespace bistro::progression
