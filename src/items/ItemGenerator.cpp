@@ -24,13 +24,13 @@ void ItemGenerator::OnDestroyed() {
 }
 
 void ItemGenerator::OnItemReleased() {
-    lastSpawnTime = GameTime::Now(app().time());
+    lastSpawnTime = app().time().time;
 }
 
 void ItemGenerator::Update() {
     TypedItemHolder* holder = itemHolder.Get();
     if (!holder || !itemInfo || !holder->HasCapacity()) return;
-    const double now = GameTime::Now(app().time());
+    const double now = app().time().time;
     if (!GameTime::HasElapsed(lastSpawnTime, now, spawnInterval)) return;
     lastSpawnTime = now;
     IItem* source = itemInfo->Template();

@@ -12,7 +12,7 @@ namespace Log = platform::Log;
 void ItemHolderTransferManager::StayCallback(characters::HumanoidItemHolder* humanoidHolder) {
     TypedItemHolder* station = itemHolder.Get();
     if (!station || !humanoidHolder) return;
-    const double now = GameTime::Now(app().time());
+    const double now = app().time().time;
     if (!GameTime::HasElapsed(lastTime, now, interval)) return;
 
     if (IsFromHumanoid()) {

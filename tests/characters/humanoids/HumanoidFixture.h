@@ -37,13 +37,9 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/nav/NavTestSupport.h"
 
 namespace bistro::test {
-
-inline float DistSq(glm::vec3 a, glm::vec3 b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d);
-}
 
 struct HumanoidFixture : ::testing::Test {
     static constexpr float kDt = 0.02f;
@@ -70,31 +66,14 @@ struct HumanoidFixture : ::testing::Test {
         flight.moveDuration = 0.25f;
     }
 
-    // A tagged box collider: the floor (walkable) or an obstacle.
-    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size,
-                               bool walkable) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetPosition(center);
-        o->AddComponent<platform::BoxCollider>()->size = size;
-        o->AddComponent<platform::NavMeshSourceTag>()->walkable = walkable;
-        return o;
+    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size, bool walkable) {
+        return NavBox(scene, name, center, size, walkable);
     }
-    // width x depth metres centred on the origin, its top at y = 0.
-    platform::SceneObject* Floor(float width, float depth) {
-        return Box("Floor", glm::vec3(0, -0.05f, 0), glm::vec3(width, 0.1f, depth), true);
+    platform::SceneObject* Floor(float width, float depth) { return NavFloor(scene, width, depth); }
+    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter, glm::vec3 size) {
+        return NavObstacle(scene, name, footprintCenter, size);
     }
-    // An obstacle 1 m tall standing on the floor.
-    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter,
-                                    glm::vec3 size) {
-        return Box(name, glm::vec3(footprintCenter.x, size.y * 0.5f, footprintCenter.z), size,
-                   false);
-    }
-    platform::NavMeshSurface* Surface() {
-        auto* s = scene.CreateObject("Surface")->AddComponentWith<platform::NavMeshSurface>(
-            [](platform::NavMeshSurface& n) { n.buildOnStart = false; });
-        EXPECT_TRUE(s->BuildNavMesh());
-        return s;
-    }
+    platform::NavMeshSurface* Surface() { return BuiltNavSurface(scene); }
 
     // A pooled model template (kept inactive, as a level keeps its originals): an animator
     // on a child "Rig" and an upper-chest bone under it, 1.4 m up and turned 90 degrees.

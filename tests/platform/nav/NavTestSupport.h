@@ -20,6 +20,33 @@ inline float DistSq(glm::vec3 a, glm::vec3 b) {
     return glm::dot(d, d);
 }
 
+// Builders of a tagged floor and obstacles, shared by the navigation and character tests.
+// A tagged box collider: the floor (walkable) or an obstacle.
+inline platform::SceneObject* NavBox(platform::Scene& scene, const std::string& name, glm::vec3 center,
+                                     glm::vec3 size, bool walkable) {
+    platform::SceneObject* o = scene.CreateObject(name);
+    o->transform().SetPosition(center);
+    o->AddComponent<platform::BoxCollider>()->size = size;
+    o->AddComponent<platform::NavMeshSourceTag>()->walkable = walkable;
+    return o;
+}
+// The floor: width x depth metres centred on the origin, its top at y = 0.
+inline platform::SceneObject* NavFloor(platform::Scene& scene, float width, float depth) {
+    return NavBox(scene, "Floor", glm::vec3(0, -0.05f, 0), glm::vec3(width, 0.1f, depth), true);
+}
+// An obstacle standing on the floor, `size.y` tall.
+inline platform::SceneObject* NavObstacle(platform::Scene& scene, const std::string& name,
+                                          glm::vec3 footprintCenter, glm::vec3 size) {
+    return NavBox(scene, name, glm::vec3(footprintCenter.x, size.y * 0.5f, footprintCenter.z), size, false);
+}
+// A surface that has built its mesh.
+inline platform::NavMeshSurface* BuiltNavSurface(platform::Scene& scene) {
+    auto* s = scene.CreateObject("Surface")->AddComponentWith<platform::NavMeshSurface>(
+        [](platform::NavMeshSurface& n) { n.buildOnStart = false; });
+    EXPECT_TRUE(s->BuildNavMesh());
+    return s;
+}
+
 class NavScene : public ::testing::Test {
 protected:
     static constexpr float kDt = 0.02f;
@@ -27,32 +54,14 @@ protected:
     platform::Application app;
     platform::Scene* scene = &app.CreateScene("nav");
 
-    // A tagged box: its top at `top`, resting on y = top - size.y.
-    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size,
-                               bool walkable) {
-        platform::SceneObject* o = scene->CreateObject(name);
-        o->transform().SetPosition(center);
-        o->AddComponent<platform::BoxCollider>()->size = size;
-        o->AddComponent<platform::NavMeshSourceTag>()->walkable = walkable;
-        return o;
+    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size, bool walkable) {
+        return NavBox(*scene, name, center, size, walkable);
     }
-    // The floor: width x depth metres centred on the origin, its top at y = 0.
-    platform::SceneObject* Floor(float width, float depth) {
-        return Box("Floor", glm::vec3(0, -0.05f, 0), glm::vec3(width, 0.1f, depth), true);
+    platform::SceneObject* Floor(float width, float depth) { return NavFloor(*scene, width, depth); }
+    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter, glm::vec3 size) {
+        return NavObstacle(*scene, name, footprintCenter, size);
     }
-    // An obstacle standing on the floor, 1 m tall.
-    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter,
-                                    glm::vec3 size) {
-        return Box(name, glm::vec3(footprintCenter.x, size.y * 0.5f, footprintCenter.z), size,
-                   false);
-    }
-    // A surface that has built its mesh.
-    platform::NavMeshSurface* Surface() {
-        auto* s = scene->CreateObject("Surface")->AddComponentWith<platform::NavMeshSurface>(
-            [](platform::NavMeshSurface& n) { n.buildOnStart = false; });
-        EXPECT_TRUE(s->BuildNavMesh());
-        return s;
-    }
+    platform::NavMeshSurface* Surface() { return BuiltNavSurface(*scene); }
     platform::NavMeshAgent* Agent(const std::string& name, glm::vec3 position,
                                   std::function<void(platform::NavMeshAgent&)> configure = {}) {
         platform::SceneObject* o = scene->CreateObject(name);
