@@ -26,7 +26,7 @@ void FlyingObject::StartFlight(glm::vec3 start, glm::vec3 end) {
     end_ = end;
     angle_ = app().random().Range(heightOffsetAngleRange.x, heightOffsetAngleRange.y);
     startTime_ = app().time().time;
-    flying_ = true;
+    BeginFlight();
     // Placed at once, so it is never drawn where its previous flight ended.
     Step();
 }
@@ -45,21 +45,6 @@ bool FlyingObject::Step() {
     transform().SetPosition(start_ + direction * c + lift);
     transform().SetLocalScale(glm::vec3(scaleCurve.Evaluate(t)));
     return t >= 1.0f;
-}
-
-void FlyingObject::Update() {
-    if (!flying_ || !Step()) return;
-    flying_ = false;
-    // Taken out first: the callback may reuse this instance for a new flight.
-    std::function<void()> callback = std::move(onTargetReached);
-    onTargetReached = nullptr;
-    if (callback) callback();
-    if (!flying_) sceneObject().SetActive(false);
-}
-
-void FlyingObject::OnDisabled() {
-    flying_ = false;
-    PooledComponent::OnDisabled();
 }
 
 }  // namespace bistro::economy

@@ -4,14 +4,14 @@
 #include <functional>
 #include <glm/glm.hpp>
 
-#include "frame/scheduling/PooledComponent.h"
+#include "economy/PooledFlight.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::economy {
 
-class FlyingObject : public frame::PooledComponent {
+class FlyingObject : public PooledFlight {
 public:
     static constexpr const char* kClassName = "FlyingObject";
 
@@ -23,17 +23,13 @@ public:
     platform::AnimationCurve heightCurve;             // lift, times heightMultiplier
     glm::vec2 heightOffsetAngleRange{0.0f};           // degrees the arc leans about the flight line
     float heightMultiplier = 1.0f;
-    std::function<void()> onTargetReached;  // may be empty
 
     // An activated instance of `poolTemplate` flying from `start` to `end` (world).
     static FlyingObject* Create(FlyingObject* poolTemplate, glm::vec3 start, glm::vec3 end,
                                 std::function<void()> onTargetReached);
 
     void StartFlight(glm::vec3 start, glm::vec3 end);
-    bool IsFlying() const { return flying_; }
 
-    void Update() override;
-    void OnDisabled() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -52,14 +48,12 @@ public:
     }
 
 private:
-    // Places the object for the current time; true once the flight is over.
-    bool Step();
+    bool Step() override;
 
     glm::vec3 start_{0.0f};
     glm::vec3 end_{0.0f};
     float angle_ = 0.0f;
     double startTime_ = 0.0;
-    bool flying_ = false;
 };
 
 }  // namespace bistro::economy

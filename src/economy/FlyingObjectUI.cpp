@@ -39,7 +39,7 @@ void FlyingObjectUI::StartFlight(glm::vec3 startViewport, glm::vec3 targetViewpo
     start_ = startViewport;
     target_ = targetViewport;
     startTime_ = app().time().time;
-    flying_ = true;
+    BeginFlight();
     Step();
 }
 
@@ -54,20 +54,6 @@ bool FlyingObjectUI::Step() {
     if (RectTransform* r = rect_.Get()) r->anchoredPosition = glm::vec2(0.0f);
     transform().SetLocalScale(glm::vec3(scaleCurve.Evaluate(t)));
     return t >= 1.0f;
-}
-
-void FlyingObjectUI::Update() {
-    if (!flying_ || !Step()) return;
-    flying_ = false;
-    std::function<void()> callback = std::move(onTargetReached);
-    onTargetReached = nullptr;
-    if (callback) callback();
-    if (!flying_) sceneObject().SetActive(false);
-}
-
-void FlyingObjectUI::OnDisabled() {
-    flying_ = false;
-    PooledComponent::OnDisabled();
 }
 
 }  // namespace bistro::economy

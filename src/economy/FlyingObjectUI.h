@@ -10,7 +10,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 
-#include "frame/scheduling/PooledComponent.h"
+#include "economy/PooledFlight.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/RectTransform.h"
@@ -22,7 +22,7 @@ struct ViewportPoint {
     glm::vec3 value{0.0f};
 };
 
-class FlyingObjectUI : public frame::PooledComponent {
+class FlyingObjectUI : public PooledFlight {
 public:
     static constexpr const char* kClassName = "FlyingObjectUI";
     static constexpr const char* kCanvasTag = "UICanvas";
@@ -32,7 +32,6 @@ public:
     float duration = 0.5f;  // seconds of game time
     platform::AnimationCurve flyCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
     platform::AnimationCurve scaleCurve = platform::AnimationCurve::Constant(0, 1, 1);
-    std::function<void()> onTargetReached;  // may be empty
 
     // An activated instance under the interface root, last among its siblings, flying from
     // `start` to `target`. Starting from a world position needs the main camera's
@@ -41,13 +40,10 @@ public:
                                   glm::vec3 target, std::function<void()> onTargetReached);
 
     void StartFlight(glm::vec3 startViewport, glm::vec3 targetViewport);
-    bool IsFlying() const { return flying_; }
     glm::vec3 ViewportPosition() const { return position_; }
     platform::RectTransform* Rect() const { return rect_.Get(); }
 
     void OnCreated() override;
-    void Update() override;
-    void OnDisabled() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -65,14 +61,13 @@ protected:
                                   glm::vec3 target, std::function<void()> onTargetReached);
 
 private:
-    bool Step();
+    bool Step() override;
 
     platform::Ref<platform::RectTransform> rect_;
     glm::vec3 start_{0.0f};
     glm::vec3 target_{0.0f};
     glm::vec3 position_{0.0f};
     double startTime_ = 0.0;
-    bool flying_ = false;
 };
 
 }  // namespace bistro::economy
