@@ -5,6 +5,7 @@
 #include "characters/CharactersClasses.h"
 #include "characters/HumanoidClasses.h"
 #include "characters/InputCamerasClasses.h"
+#include "customers/CustomerFlowClasses.h"
 #include "customers/CustomersClasses.h"
 #include "economy/EconomyClasses.h"
 #include "frame/events/FrameEventClasses.h"
@@ -12,6 +13,9 @@
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
+#include "kitchen/KitchenClasses.h"
+#include "kitchen/stations/StationClasses.h"
+#include "kitchen/supply/SupplyClasses.h"
 #include "platform/anim/Animator.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataScenes.h"
@@ -20,8 +24,10 @@
 #include "presentation/PresentationClasses.h"
 #include "progression/ProgressionClasses.h"
 #include "progression/UnlockableClasses.h"
+#include "progression/UnlockableProgressionClasses.h"
 #include "rewarded/RewardedClasses.h"
 #include "services/ServicesClasses.h"
+#include "staff/StaffClasses.h"
 
 namespace bistro::game {
 
@@ -36,6 +42,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameLoadingClasses();
     progression::RegisterProgressionClasses();
     progression::RegisterUnlockableClasses();
+    progression::RegisterUnlockableProgressionClasses();
     items::RegisterItemsClasses();
     economy::RegisterEconomyClasses();
     items::RegisterItemTransferClasses();
@@ -43,6 +50,11 @@ void RegisterAllClasses() {
     characters::RegisterInputCamerasClasses();
     characters::RegisterHumanoidClasses();
     customers::RegisterCustomersClasses();
+    customers::RegisterCustomerFlowClasses();
+    kitchen::RegisterKitchenClasses();
+    kitchen::RegisterStationClasses();
+    kitchen::RegisterSupplyClasses();
+    staff::RegisterStaffClasses();
     presentation::RegisterPresentationClasses();
     rewarded::RegisterRewardedClasses();
     services::RegisterServicesClasses();

@@ -1,12 +1,12 @@
 #pragma once
 // The cook's hands. Carrying can be switched off (in chef mode): the carried stack is then
 // hidden, nothing more is accepted, and IsActiveChanged tells the hands pose and stations.
-#include "characters/HumanoidItemHolder.h"
+#include "staff/StaffItemHolder.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 
-class PlayerItemHolder : public HumanoidItemHolder {
+class PlayerItemHolder : public staff::StaffItemHolder {
 public:
     static constexpr const char* kClassName = "PlayerItemHolder";
 
@@ -19,7 +19,7 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        HumanoidItemHolder::Describe(b);
+        staff::StaffItemHolder::Describe(b);
         b.Method("SetIsActive", &PlayerItemHolder::SetIsActive);
     }
 

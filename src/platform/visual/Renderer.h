@@ -5,6 +5,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 
+#include <utility>
+#include <vector>
+
 namespace bistro::platform {
 
 // This renderer's own material instance: changing it affects no other renderer.
@@ -33,10 +36,33 @@ public:
     }
 };
 
+// The procedural low-poly shapes models are composed of. Each fills the unit cube centred on
+// its object (a plane lies flat in it at y = 0), so the object's scale gives its size.
+enum class MeshShape { Box, RoundedBox, Cylinder, Sphere, Capsule, Cone, Plane };
+
+template <>
+struct EnumNames<MeshShape> {
+    static constexpr bool kHasNames = true;
+    static std::vector<std::pair<const char*, MeshShape>> Values() {
+        return {{"box", MeshShape::Box},           {"roundedBox", MeshShape::RoundedBox},
+                {"cylinder", MeshShape::Cylinder}, {"sphere", MeshShape::Sphere},
+                {"capsule", MeshShape::Capsule},   {"cone", MeshShape::Cone},
+                {"plane", MeshShape::Plane}};
+    }
+};
+
 // A renderer of a fixed mesh.
 class MeshRenderer : public Renderer {
 public:
     static constexpr const char* kClassName = "MeshRenderer";
+
+    MeshShape mesh = MeshShape::Box;
+
+    template <class B>
+    static void Describe(B& b) {
+        Renderer::Describe(b);
+        b.Field("mesh", &MeshRenderer::mesh);
+    }
 };
 
 // A renderer of a mesh bent by a skeleton (characters).

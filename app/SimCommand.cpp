@@ -1,0 +1,81 @@
+#include "SimCommand.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "game/Game.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/HeadlessLoop.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsStore.h"
+
+using namespace bistro::platform;
+
+namespace bistro::app {
+
+namespace {
+
+std::optional<double> ParseSpeed(const std::string& s) {
+    if (s == "max") return 0.0;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0' || !(v > 0.0)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
+    auto speed = ParseSpeed(args.speed);
+    if (!speed) {
+        std::cerr << "bistro: --speed must be a positive number or \"max\", not \"" << args.speed << "\"\n";
+        return 2;
+    }
+    auto store = PrefsStore::Open(saveDir);
+    if (!store) {
+        // Never start a new save over one that cannot be read.
+        std::cerr << "bistro: " << store.error() << "\n";
+        return 1;
+    }
+    AppConfig config;
+    config.prefs = std::move(store).value();
+    // Dates follow the simulated time, so an hour of simulation is an hour for timers too.
+    config.clock = std::make_unique<ManualWallClock>(SystemWallClock().Now());
+    config.seed = args.seed;
+    config.dataDir = game::DefaultDataDir();
+    config.saveDir = saveDir;
+    Application app(std::move(config));
+    if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
+    // A headless run has no one to listen: sounds keep their timing but reach no device.
+    AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
+    if (Status st = game::PrepareGame(app); !st.ok()) {
+        std::cerr << "bistro: " << st.error() << "\n";
+        return 1;
+    }
+    if (!app.LoadScene(0)) {
+        std::cerr << "bistro: the boot scene did not load\n";
+        return 1;
+    }
+    HeadlessOptions opt;
+    opt.seconds = args.seconds;
+    opt.speed = *speed;
+    HeadlessResult r = RunHeadless(app, opt);
+    const std::string scene = app.activeScene() ? app.activeScene()->name() : "";
+    app.Quit();
+    if (args.report == "json") {
+        nlohmann::json j;
+        j["gameSeconds"] = app.time().time;
+        j["frames"] = r.frames;
+        j["scene"] = scene;
+        std::cout << j.dump() << "\n";
+    } else {
+        Log::Info("ran {} frames, {:.1f} s simulated in {:.2f} s, scene '{}'", r.frames, r.simulatedSeconds,
+                  r.wallSeconds, scene);
+    }
+    return 0;
+}
+
+
+}  // namespace bistro::app

@@ -1,0 +1,20 @@
+#pragma once
+// `bistro sim`: the game headless, for balancing, tests and machines with no display.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace bistro::app {
+
+struct SimArgs {
+    int world = 0;  // 1-based; 0 keeps the saved world
+    double seconds = 10.0;
+    std::string speed = "1";
+    std::uint64_t seed = 1;
+    std::string report;
+};
+
+// Exit code: 0 done, 1 the game could not start, 2 bad arguments.
+int RunSim(const SimArgs& args, const std::filesystem::path& saveDir);
+
+}  // namespace bistro::app
