@@ -1,0 +1,60 @@
+#pragma once
+// Base of a customer's states. Each state runs one timed sequence from Enter and stops its
+// sequences on Exit; it ends by entering nextState (the checkout states end the customer).
+#include <string>
+
+#include "customers/CustomerQueue.h"
+#include "frame/scheduling/State.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Reflection.h"
+#include "platform/sequence/Sequence.h"
+
+namespace bistro::customers {
+
+class Humanoid_Customer;
+
+class CustomerState : public VelmoAssets::FSM::State {
+public:
+    static constexpr const char* kClassName = "CustomerState";
+
+    platform::Ref<CustomerState> nextState;
+
+    // The customer on this object, looked up once.
+    Humanoid_Customer* Customer();
+
+    void Enter() override;
+    void Exit() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        VelmoAssets::FSM::State::Describe(b);
+        b.Field("nextState", &CustomerState::nextState);
+    }
+
+protected:
+    // The sequence this state runs while current.
+    virtual platform::Sequence Run() = 0;
+    // Makes nextState current on the customer's machine (none when unset).
+    void EnterNextState();
+    // Sets the animator bool of the customer's model; nothing without a model or animator.
+    void SetAnimatorBool(const std::string& name, bool value);
+
+    // Joins `queue` and walks to the customer's slot in it.
+    platform::Sequence WalkToQueue(platform::Ref<CustomerQueue> queue);
+    // Keeps the customer on its slot as the line moves up and turns it to face the line's
+    // way while it stands; runs until stopped.
+    platform::Sequence KeepQueue(platform::Ref<CustomerQueue> queue);
+    // Leaves the line joined last, if any.
+    void LeaveQueue();
+    // "{0}/{1}".
+    static std::string CountText(int taken, int count);
+
+    platform::SequenceHandle main_;
+
+private:
+    platform::Ref<Humanoid_Customer> customer_;
+    // The line the customer stands in, left on exit when the state is cut short.
+    platform::Ref<CustomerQueue> queue_;
+};
+
+}  // namespace bistro::customers

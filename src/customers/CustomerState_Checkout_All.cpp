@@ -1,0 +1,19 @@
+#include "customers/CustomerState_Checkout_All.h"
+
+#include "characters/humanoids/Movement_NavMeshExtensions.h"
+#include "customers/CustomerPopup.h"
+#include "customers/Humanoid_Customer.h"
+
+namespace bistro::customers {
+
+platform::Sequence CustomerState_Checkout_All::Run() {
+    Humanoid_Customer* customer = Customer();
+    if (!customer) co_return;
+    if (CustomerPopup* popup = customer->Popup()) popup->SetIsActive(false);
+    customer->InvokeCheckedOut();
+    co_await characters::Movement_NavMeshExtensions::MoveToPosition(customer->Movement(),
+                                                                    customer->Entrance());
+    customer->Finish();
+}
+
+}  // namespace bistro::customers

@@ -1,0 +1,20 @@
+#include "customers/DiningTable.h"
+
+#include "characters/HumanoidItemHolder.h"
+#include "characters/player/PlayerItemHolder.h"
+
+namespace bistro::customers {
+
+void DiningTable::OffloadDirtyDishesCallback(characters::HumanoidItemHolder* holder) {
+    for (const platform::Ref<DiningSeat>& r : seats) {
+        if (DiningSeat* seat = r.Get()) seat->OffloadDirtyDishesCallback(holder);
+    }
+}
+
+void DiningTable::TryOffloadResource(characters::PlayerItemHolder* holder) {
+    for (const platform::Ref<DiningSeat>& r : seats) {
+        if (DiningSeat* seat = r.Get()) seat->TryOffloadResource(holder);
+    }
+}
+
+}  // namespace bistro::customers

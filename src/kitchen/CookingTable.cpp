@@ -1,0 +1,81 @@
+#include "kitchen/CookingTable.h"
+
+#include "kitchen/ChefManagerBase.h"
+
+namespace bistro::kitchen {
+
+using namespace bistro::platform;
+
+ChefManagerBase* CookingTable::ChefManager() const {
+    return chefManager.Get();
+}
+
+void CookingTable::OnCreated() {
+    if (dishHolder && dishInfo) dishHolder->SetAllowedItems(dishInfo);
+    subscribedManager_ = chefManager;
+    if (ChefManagerBase* manager = chefManager.Get())
+        manager->GotIdle.Add(this, &CookingTable::OnGotIdle);
+    subscribedHolders_ = ingredientHolders;
+    for (const Ref<CookingTableIngredientHolder>& holder : subscribedHolders_) {
+        if (holder) holder->ItemAdded.Add(this, &CookingTable::OnIngredientAdded);
+    }
+    subscribedDishHolder_ = dishHolder;
+    if (dishHolder) dishHolder->ItemReleased.Add(this, &CookingTable::OnDishReleased);
+}
+
+void CookingTable::OnDestroyed() {
+    if (ChefManagerBase* manager = subscribedManager_.Get()) {
+        manager->GotIdle.Remove(this, &CookingTable::OnGotIdle);
+    }
+    for (const Ref<CookingTableIngredientHolder>& holder : subscribedHolders_) {
+        if (holder) holder->ItemAdded.Remove(this, &CookingTable::OnIngredientAdded);
+    }
+    if (subscribedDishHolder_)
+        subscribedDishHolder_->ItemReleased.Remove(this, &CookingTable::OnDishReleased);
+}
+
+void CookingTable::OnFirstActivated() {
+    TryRunChef();
+}
+
+void CookingTable::OnIngredientAdded() {
+    TryRunChef();
+}
+
+void CookingTable::OnDishReleased() {
+    TryRunChef();
+}
+
+void CookingTable::OnGotIdle() {
+    TryRunChef();
+}
+
+bool CookingTable::HasAllIngredients() const {
+    for (const Ref<CookingTableIngredientHolder>& holder : ingredientHolders) {
+        if (!holder || !holder->HasUsableItem()) return false;
+    }
+    return true;
+}
+
+bool CookingTable::CanRun() const {
+    items::TypedItemHolder* dishes = dishHolder.Get();
+    if (!dishes || !dishes->HasCapacity()) return false;
+    ChefManagerBase* manager = chefManager.Get();
+    if (manager && manager->RequiresNewIngredients()) return HasAllIngredients();
+    return true;
+}
+
+void CookingTable::TryRunChef() {
+    ChefManagerBase* manager = chefManager.Get();
+    if (!manager || !manager->IsAvailable() || !CanRun()) return;
+    ChefManagerBase::Ingredients ingredients;
+    ingredients.reserve(ingredientHolders.size());
+    if (manager->RequiresNewIngredients()) {
+        for (const Ref<CookingTableIngredientHolder>& holder : ingredientHolders) {
+            if (items::IItem* item = holder->ReleaseUsableItem()) ingredients.emplace_back(item);
+        }
+    }
+    manager->Run(std::move(ingredients));
+}
+
+}  // namespace bistro::kitchen

@@ -1,0 +1,45 @@
+#pragma once
+// A blender, which needs no cook: the ingredients drop into the jug, the jug shakes and
+// sprays while it blends, and the drink comes out of the jug.
+#include <vector>
+
+#include "characters/cameras/ObjectShaker.h"
+#include "items/GenericItemHolder.h"
+#include "kitchen/ChefManagerImpl.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Reflection.h"
+#include "platform/visual/ParticleEffect.h"
+
+namespace bistro::kitchen {
+
+class ChefManagerImpl_Blender : public ChefManagerImpl {
+public:
+    static constexpr const char* kClassName = "ChefManagerImpl_Blender";
+
+    platform::Ref<characters::ObjectShaker> blenderShaker;
+    platform::Ref<items::GenericItemHolder> blenderItemHolder;
+    platform::Ref<platform::ParticleEffect> particle;
+
+    bool RequiresChef() const override { return false; }
+    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    void CancelRunMain() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        ChefManagerImpl::Describe(b);
+        b.Field("blenderShaker", &ChefManagerImpl_Blender::blenderShaker);
+        b.Field("blenderItemHolder", &ChefManagerImpl_Blender::blenderItemHolder);
+        b.Field("particle", &ChefManagerImpl_Blender::particle);
+        b.Rule("blenderItemHolder", "must name the jug's holder",
+               [](const ChefManagerImpl_Blender& s) {
+                   return static_cast<bool>(s.blenderItemHolder);
+               });
+    }
+
+private:
+    void StopBlending();
+};
+
+}  // namespace bistro::kitchen

@@ -1,0 +1,54 @@
+#pragma once
+// A chopping board: the ingredients go onto the board and the cook chops them with the knife
+// in its right hand; the knife goes back to its place when the chopping stops.
+#include <vector>
+
+#include "characters/humanoids/Humanoid.h"
+#include "items/GenericItemHolder.h"
+#include "kitchen/ChefManagerImpl.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+
+namespace bistro::kitchen {
+
+class ChefManagerImpl_ChoppingBoard : public ChefManagerImpl {
+public:
+    static constexpr const char* kClassName = "ChefManagerImpl_ChoppingBoard";
+
+    platform::Ref<items::GenericItemHolder> boardItemHolder;
+    platform::Ref<platform::SceneObject> knife;
+    platform::Ref<platform::SceneObject> defaultKnifePosition;
+
+    bool isRunning = false;
+    platform::Ref<characters::Humanoid> chef;
+
+    bool RequiresChef() const override { return true; }
+    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    void CancelRunMain() override;
+
+    void SetChop(characters::Humanoid* cook, bool on);
+    void AlignKnife(const platform::Transform* reference);
+
+    // The knife follows the hand once the hand has been posed for the frame.
+    void LateUpdate() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        ChefManagerImpl::Describe(b);
+        b.Field("boardItemHolder", &ChefManagerImpl_ChoppingBoard::boardItemHolder);
+        b.Field("knife", &ChefManagerImpl_ChoppingBoard::knife);
+        b.Field("defaultKnifePosition", &ChefManagerImpl_ChoppingBoard::defaultKnifePosition);
+        b.Rule("boardItemHolder", "must name the board's holder",
+               [](const ChefManagerImpl_ChoppingBoard& s) {
+                   return static_cast<bool>(s.boardItemHolder);
+               });
+    }
+
+private:
+    void PutKnifeBack();
+};
+
+}  // namespace bistro::kitchen

@@ -1,0 +1,58 @@
+#pragma once
+// A stir-fry pan: each ingredient goes to its own spot in the pan and the cook stirs them
+// with the stirrer in its right hand while the pan's contents turn; the stirrer goes back to
+// its place when the stirring stops.
+#include <vector>
+
+#include "characters/cameras/ObjectSpinner.h"
+#include "characters/humanoids/Humanoid.h"
+#include "items/GenericItemHolder.h"
+#include "kitchen/ChefManagerImpl.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+
+namespace bistro::kitchen {
+
+class ChefManagerImpl_StirFy : public ChefManagerImpl {
+public:
+    static constexpr const char* kClassName = "ChefManagerImpl_StirFy";
+
+    // Ingredient i of a run always goes to holder i, so there is one per ingredient holder
+    // of the table.
+    std::vector<platform::Ref<items::GenericItemHolder>> itemHolders;
+    platform::Ref<platform::SceneObject> stirrer;
+    platform::Ref<platform::SceneObject> defaultStirrerPosition;
+    platform::Ref<characters::ObjectSpinner> objectSpinner;
+
+    bool isRunning = false;
+    platform::Ref<characters::Humanoid> chef;
+
+    bool RequiresChef() const override { return true; }
+    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    void CancelRunMain() override;
+
+    void SetStir(characters::Humanoid* cook, bool on);
+    void AlignStirrer(const platform::Transform* reference);
+
+    // The stirrer follows the hand once the hand has been posed for the frame.
+    void LateUpdate() override;
+
+    template <class B>
+    static void Describe(B& b) {
+        ChefManagerImpl::Describe(b);
+        b.Field("itemHolders", &ChefManagerImpl_StirFy::itemHolders);
+        b.Field("stirrer", &ChefManagerImpl_StirFy::stirrer);
+        b.Field("defaultStirrerPosition", &ChefManagerImpl_StirFy::defaultStirrerPosition);
+        b.Field("objectSpinner", &ChefManagerImpl_StirFy::objectSpinner);
+        b.Rule("itemHolders", "must name at least one holder",
+               [](const ChefManagerImpl_StirFy& s) { return !s.itemHolders.empty(); });
+    }
+
+private:
+    void PutStirrerBack();
+};
+
+}  // namespace bistro::kitchen
