@@ -1,9 +1,15 @@
 #pragma once
 // A worker: a character walked by navigation. Its kinds run their work loops as sequences
 // started whenever the worker's object is activated.
+#include <glm/glm.hpp>
+
 #include "characters/humanoids/Humanoid.h"
 #include "characters/humanoids/Movement_NavMesh.h"
 #include "platform/core/Reflection.h"
+
+namespace bistro::platform {
+class Transform;
+}  // namespace bistro::platform
 
 namespace bistro::staff {
 
@@ -20,6 +26,16 @@ public:
     static void Describe(B& b) {
         characters::Humanoid::Describe(b);
     }
+
+protected:
+    // The steps the work loops are made of; each does nothing without a movement.
+    // Stands still: the destination becomes where the worker is.
+    void Halt();
+    // Heads for `point` (called every frame while going somewhere).
+    void HeadFor(glm::vec3 point);
+    bool IsWalking();
+    // Heads for `spot`; once standing, a turning step toward the way `spot` faces.
+    void StandAt(platform::Transform* spot);
 };
 
 }  // namespace bistro::staff

@@ -1,0 +1,180 @@
+#include "staff/Humanoid_Porter.h"
+
+#include <limits>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+namespace bistro::staff {
+
+using namespace bistro::platform;
+
+namespace {
+
+bool IsActive(const Component* c) {
+    return c && c->sceneObject().activeInHierarchy();
+}
+
+}  // namespace
+
+Transform* Humanoid_Porter::IdlePosition() const {
+    SceneObject* o = idlePosition.Get();
+    return o ? &o->transform() : nullptr;
+}
+
+const Humanoid_Porter::PorterTarget* Humanoid_Porter::CurrentTarget() const {
+    if (currentTarget_ < 0 || currentTarget_ >= static_cast<int>(targets.size())) return nullptr;
+    return &targets[static_cast<std::size_t>(currentTarget_)];
+}
+
+bool Humanoid_Porter::IsRunnable(const PorterTarget& target) {
+    const kitchen::CookingTableIngredientHolder* destination =
+        target.destinationIngredientHolder.Get();
+    if (!IsActive(destination) || !destination->HasCapacity()) return false;
+    for (const Ref<items::GenericItemHolder>& s : target.ingredientHolders) {
+        const items::GenericItemHolder* source = s.Get();
+        if (IsActive(source) && source->HasItem()) return true;
+    }
+    return false;
+}
+
+bool Humanoid_Porter::TrySelectTarget() {
+    const int n = static_cast<int>(targets.size());
+    for (int i = 0; i < n; ++i) {
+        const int index = ((i + lastTargetIndex + 1) % n + n) % n;
+        if (!IsRunnable(targets[static_cast<std::size_t>(index)])) continue;
+        currentTarget_ = index;
+        lastTargetIndex = index;
+        return true;
+    }
+    return false;
+}
+
+kitchen::TrashCan* Humanoid_Porter::NearestTrashCan() const {
+    const glm::vec3 here = transform().position();
+    kitchen::TrashCan* best = nullptr;
+    bool bestActive = false;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Ref<kitchen::TrashCan>& r : trashCans_) {
+        kitchen::TrashCan* can = r.Get();
+        if (!can) continue;
+        // A can still locked away would never take the load.
+        const bool active = IsActive(can);
+        const float d = glm::distance(here, can->transform().position());
+        if ((active && !bestActive) || (active == bestActive && d < bestDistance)) {
+            best = can;
+            bestActive = active;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void Humanoid_Porter::OnCreated() {
+    Humanoid_Staff::OnCreated();
+    if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
+    if (!itemHolder) Log::Error("Porter '{}' has no typed staff hands", sceneObject().name());
+    CollectTrashCans();
+}
+
+void Humanoid_Porter::CollectTrashCans() {
+    trashCans_.clear();
+    for (kitchen::TrashCan* can : app().FindObjectsOfType<kitchen::TrashCan>(true))
+        trashCans_.emplace_back(can);
+}
+
+void Humanoid_Porter::OnEnabled() {
+    Humanoid_Staff::OnEnabled();
+    currentTarget_ = -1;
+    if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
+    StartSequence(WorkLoop());
+}
+
+Sequence Humanoid_Porter::WorkLoop() {
+    co_await NextFrame();
+    for (;;) {
+        const auto frame = app().time().frameCount;
+        Halt();
+        co_await SearchTarget();
+        co_await RunTarget(currentTarget_);
+        currentTarget_ = -1;
+        // A task that ended at once (hands that take nothing) must not spin within a frame.
+        if (app().time().frameCount == frame) co_await NextFrame();
+    }
+}
+
+Sequence Humanoid_Porter::SearchTarget() {
+    for (;;) {
+        if (TrySelectTarget()) co_return;
+        const double start = app().time().time;
+        while (app().time().time - start < kSearchPeriod) {
+            StandAt(IdlePosition());
+            co_await NextFrame();
+        }
+    }
+}
+
+Sequence Humanoid_Porter::RunTarget(int index) {
+    StaffItemHolder_Typed* hands = ItemHolder();
+    if (!hands || index < 0 || index >= static_cast<int>(targets.size())) co_return;
+    // Copied: the loop must not hold a reference into the designer's list across frames.
+    const PorterTarget target = targets[static_cast<std::size_t>(index)];
+    kitchen::CookingTableIngredientHolder* destination = target.destinationIngredientHolder.Get();
+    if (!destination) co_return;
+    hands->SetAllowedItems(destination->ingredientInfo);
+    hands->SetCurrentTaskCapacity(destination->Capacity() - destination->TotalItemCount());
+    for (const Ref<items::GenericItemHolder>& source : target.ingredientHolders) {
+        if (!IsActive(source.Get())) continue;
+        co_await Fetch(source);
+    }
+    co_await Dump(target.destinationIngredientHolder);
+    if (StaffItemHolder_Typed* h = ItemHolder()) h->ResetAllowedItems();
+}
+
+Sequence Humanoid_Porter::Fetch(Ref<items::GenericItemHolder> source) {
+    for (;;) {
+        StaffItemHolder_Typed* hands = ItemHolder();
+        items::GenericItemHolder* s = source.Get();
+        if (!hands || !IsActive(s) || !hands->HasCapacityForCurrentTask() || !s->HasItem())
+            co_return;
+        HeadFor(s->transform().position());
+        co_await NextFrame();
+    }
+}
+
+Sequence Humanoid_Porter::Dump(Ref<kitchen::CookingTableIngredientHolder> destination) {
+    float standing = 0.0f;
+    for (;;) {
+        StaffItemHolder_Typed* hands = ItemHolder();
+        if (!hands || !hands->HasItem()) co_return;
+        if (standing >= patience) break;
+        if (kitchen::CookingTableIngredientHolder* d = destination.Get())
+            HeadFor(d->transform().position());
+        if (!IsWalking()) standing += app().time().deltaTime;
+        co_await NextFrame();
+    }
+    co_await Trash();
+}
+
+Sequence Humanoid_Porter::Trash() {
+    if (trashCans_.empty()) CollectTrashCans();  // the scene may have gained one since
+    kitchen::TrashCan* can = NearestTrashCan();
+    if (!can) {
+        // Nowhere to throw the load away: it stays in hand, and the porter goes back to work.
+        if (!warnedNoTrashCan_)
+            Log::Warning("Porter '{}' has no trash can for its leftovers", sceneObject().name());
+        warnedNoTrashCan_ = true;
+        co_return;
+    }
+    const Ref<kitchen::TrashCan> target(can);
+    for (;;) {
+        StaffItemHolder_Typed* hands = ItemHolder();
+        kitchen::TrashCan* c = target.Get();
+        if (!hands || !hands->HasItem() || !c) co_return;
+        HeadFor(c->transform().position());
+        co_await NextFrame();
+    }
+}
+
+}  // namespace bistro::staff

@@ -1,0 +1,116 @@
+#include "staff/Humanoid_Shelver.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+namespace bistro::staff {
+
+using namespace bistro::platform;
+
+namespace {
+
+bool IsActive(const Component* c) {
+    return c && c->sceneObject().activeInHierarchy();
+}
+
+}  // namespace
+
+Transform* Humanoid_Shelver::IdlePosition() const {
+    SceneObject* o = idlePosition.Get();
+    return o ? &o->transform() : nullptr;
+}
+
+const Humanoid_Shelver::ShelverTarget* Humanoid_Shelver::CurrentTarget() const {
+    if (currentTarget_ < 0 || currentTarget_ >= static_cast<int>(targets.size())) return nullptr;
+    return &targets[static_cast<std::size_t>(currentTarget_)];
+}
+
+bool Humanoid_Shelver::IsRunnable(const ShelverTarget& target) {
+    const kitchen::CookingTable* cooking = target.cookingTable.Get();
+    const customers::DishTable* serving = target.dishTable.Get();
+    if (!IsActive(cooking) || !IsActive(serving)) return false;
+    const items::TypedItemHolder* shelf = serving->itemHolder.Get();
+    const items::TypedItemHolder* dishes = cooking->DishHolder();
+    return shelf && dishes && shelf->HasCapacity() && dishes->HasItem();
+}
+
+bool Humanoid_Shelver::TrySelectTarget() {
+    const int n = static_cast<int>(targets.size());
+    for (int i = 0; i < n; ++i) {
+        const int index = ((i + lastTargetIndex + 1) % n + n) % n;
+        if (!IsRunnable(targets[static_cast<std::size_t>(index)])) continue;
+        currentTarget_ = index;
+        lastTargetIndex = index;
+        return true;
+    }
+    return false;
+}
+
+void Humanoid_Shelver::OnCreated() {
+    Humanoid_Staff::OnCreated();
+    if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
+    if (!itemHolder) Log::Error("Shelver '{}' has no typed staff hands", sceneObject().name());
+}
+
+void Humanoid_Shelver::OnEnabled() {
+    Humanoid_Staff::OnEnabled();
+    currentTarget_ = -1;
+    if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
+    StartSequence(WorkLoop());
+}
+
+Sequence Humanoid_Shelver::WorkLoop() {
+    co_await NextFrame();
+    for (;;) {
+        const auto frame = app().time().frameCount;
+        Halt();
+        co_await SearchTarget();
+        co_await RunTarget(currentTarget_);
+        currentTarget_ = -1;
+        // A task that ended at once (hands that take nothing) must not spin within a frame.
+        if (app().time().frameCount == frame) co_await NextFrame();
+    }
+}
+
+Sequence Humanoid_Shelver::SearchTarget() {
+    for (;;) {
+        if (TrySelectTarget()) co_return;
+        const double start = app().time().time;
+        while (app().time().time - start < kSearchPeriod) {
+            StandAt(IdlePosition());
+            co_await NextFrame();
+        }
+    }
+}
+
+Sequence Humanoid_Shelver::RunTarget(int index) {
+    StaffItemHolder_Typed* hands = ItemHolder();
+    if (!hands || index < 0 || index >= static_cast<int>(targets.size())) co_return;
+    const ShelverTarget target = targets[static_cast<std::size_t>(index)];
+    kitchen::CookingTable* cooking = target.cookingTable.Get();
+    customers::DishTable* serving = target.dishTable.Get();
+    items::TypedItemHolder* shelf = serving ? serving->itemHolder.Get() : nullptr;
+    if (!cooking || !shelf) co_return;
+    hands->SetAllowedItems(cooking->DishInfo());
+    hands->SetCurrentTaskCapacity(shelf->Capacity() - shelf->TotalItemCount());
+
+    const Ref<items::TypedItemHolder> dishes(cooking->DishHolder());
+    for (;;) {
+        StaffItemHolder_Typed* h = ItemHolder();
+        items::TypedItemHolder* d = dishes.Get();
+        if (!h || !d || !h->HasCapacityForCurrentTask() || !d->HasItem()) break;
+        HeadFor(d->transform().position());
+        co_await NextFrame();
+    }
+    for (;;) {
+        StaffItemHolder_Typed* h = ItemHolder();
+        customers::DishTable* s = target.dishTable.Get();
+        if (!h || !h->HasItem()) break;
+        if (s) HeadFor(s->transform().position());
+        co_await NextFrame();
+    }
+    if (StaffItemHolder_Typed* h = ItemHolder()) h->ResetAllowedItems();
+}
+
+}  // namespace bistro::staff

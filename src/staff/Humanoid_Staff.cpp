@@ -1,0 +1,28 @@
+#include "staff/Humanoid_Staff.h"
+
+#include "platform/core/Transform.h"
+
+namespace bistro::staff {
+
+void Humanoid_Staff::Halt() {
+    if (characters::Movement_NavMesh* m = Movement()) m->SetDestination(transform().position());
+}
+
+void Humanoid_Staff::HeadFor(glm::vec3 point) {
+    if (characters::Movement_NavMesh* m = Movement()) m->SetDestination(point);
+}
+
+bool Humanoid_Staff::IsWalking() {
+    characters::Movement_NavMesh* m = Movement();
+    return m && m->IsMoving();
+}
+
+void Humanoid_Staff::StandAt(platform::Transform* spot) {
+    characters::Movement_NavMesh* m = Movement();
+    if (!m || !spot) return;
+    const glm::vec3 p = spot->position();
+    m->SetDestination(p);
+    if (!m->IsMoving()) m->GradualLookAt(p + spot->forward());
+}
+
+}  // namespace bistro::staff
