@@ -114,6 +114,10 @@ void ResourceManager::OnApplicationQuit() {
     SaveIfLoaded();
 }
 
+void ResourceManager::OnAutosave() {
+    SaveIfLoaded();
+}
+
 // ------------------------------------------------------------------ saved contents
 
 std::string ResourceManager::GetSavedResourcesString(const std::string& id, bool warn) {

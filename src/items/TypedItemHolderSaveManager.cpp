@@ -119,4 +119,8 @@ void TypedItemHolderSaveManager::OnApplicationQuit() {
     Save();
 }
 
+void TypedItemHolderSaveManager::OnAutosave() {
+    Save();
+}
+
 }  // namespace bistro::items

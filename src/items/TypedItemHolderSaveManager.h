@@ -54,6 +54,7 @@ public:
     void OnDestroyed() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnAutosave() override;
 
     template <class B>
     static void Describe(B& b) {

@@ -202,6 +202,15 @@ TEST_F(ResourceManagerTest, SavesOnPauseAndDestroyButNotOnResume) {
     EXPECT_EQ(Saved("player"), R"({"list":[{"id":"cash","count":8}]})");
 }
 
+TEST_F(ResourceManagerTest, AutosaveWritesTheContentsWithoutAPause) {
+    ResourceManager* m = MakeManager("player");
+    Step();
+    m->AddResource(cash, 7);
+    // The default autosave interval is 5 s of real time; a killed process keeps what it wrote.
+    Step(static_cast<int>(6.0f / kFrame));
+    EXPECT_EQ(Saved("player"), R"({"list":[{"id":"cash","count":7}]})");
+}
+
 TEST_F(ResourceManagerTest, SavesOnQuit) {
     ResourceManager* m = MakeManager("player");
     Step();

@@ -48,6 +48,10 @@ void InventoryStoringManager::OnApplicationQuit() {
     Save();
 }
 
+void InventoryStoringManager::OnAutosave() {
+    Save();
+}
+
 void InventoryStoringManager::OnItemValueChanged(const std::string&, int, int,
                                                  platform::Transform*) {
     Save();

@@ -202,6 +202,10 @@ void Application::Frame(float unscaledDelta) {
         autosaveTimer_ += unscaled;
         if (autosaveTimer_ >= config_.autosaveSeconds) {
             autosaveTimer_ = 0.0;
+            {
+                HookScope hooks(*this);
+                ForEachComponent([](Component& c) { c.OnAutosave(); });
+            }
             SaveNow();
         }
     }

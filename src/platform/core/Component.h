@@ -60,6 +60,9 @@ public:
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Just before the autosave timer writes the store: write what is held only in memory, so
+    // that a process killed later loses no more than one autosave interval.
+    virtual void OnAutosave() {}
 
 private:
     friend class SceneObject;
