@@ -1,11 +1,19 @@
 #include "progression/UnlockableProgressionClasses.h"
 
 #include "platform/core/Reflection.h"
+#include "progression/UnlockableAudioManager.h"
+#include "progression/UnlockableNavigationAgentPreserver.h"
+#include "progression/UnlockableProgressionManager.h"
+#include "progression/UnlockableUnlockedListener.h"
 
 namespace bistro::progression {
 
 void RegisterUnlockableProgressionClasses() {
-    [[maybe_unused]] platform::ClassRegistry& r = platform::ClassRegistry::Global();
+    platform::ClassRegistry& r = platform::ClassRegistry::Global();
+    r.AddComponent<UnlockableProgressionManager>();
+    r.AddComponent<UnlockableAudioManager>();
+    r.AddComponent<UnlockableNavigationAgentPreserver>();
+    r.AddComponent<UnlockableUnlockedListener>();
 }
 
 }  // namespace bistro::progression
