@@ -15,7 +15,8 @@ using platform::Ref;
 using platform::Sequence;
 
 Humanoid_Customer* CustomerState::Customer() {
-    if (!customer_) customer_ = Ref<Humanoid_Customer>(GetComponent<Humanoid_Customer>());
+    if (!customer_)
+        customer_ = Ref<Humanoid_Customer>(sceneObject().GetComponentInParent<Humanoid_Customer>(true));
     return customer_.Get();
 }
 

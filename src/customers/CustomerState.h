@@ -19,7 +19,8 @@ public:
 
     platform::Ref<CustomerState> nextState;
 
-    // The customer on this object, looked up once.
+    // The customer on this object or a parent, looked up once. States of one class may sit on
+    // child objects, so that data can tell two of them apart when wiring nextState.
     Humanoid_Customer* Customer();
 
     void Enter() override;
