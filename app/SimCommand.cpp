@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "autoplay/AutoPlayer.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/HeadlessLoop.h"
@@ -58,21 +59,31 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
         std::cerr << "bistro: the boot scene did not load\n";
         return 1;
     }
+    autoplay::AutoPlayer* player = args.autoplay ? &autoplay::AutoPlayer::Install(app) : nullptr;
+    if (player) player->Brain().logChores = args.trace;
     HeadlessOptions opt;
     opt.seconds = args.seconds;
     opt.speed = *speed;
     HeadlessResult r = RunHeadless(app, opt);
     const std::string scene = app.activeScene() ? app.activeScene()->name() : "";
+    // Taken before quitting: the pads are counted over the loaded scenes.
+    std::optional<autoplay::AutoPlayReport> played;
+    if (player) played = player->Report();
     app.Quit();
     if (args.report == "json") {
         nlohmann::json j;
         j["gameSeconds"] = app.time().time;
         j["frames"] = r.frames;
         j["scene"] = scene;
+        if (played) played->WriteTo(j);
         std::cout << j.dump() << "\n";
     } else {
         Log::Info("ran {} frames, {:.1f} s simulated in {:.2f} s, scene '{}'", r.frames, r.simulatedSeconds,
                   r.wallSeconds, scene);
+        if (played)
+            Log::Info("autoplay: {} customers served, {} cash earned, {} spent, {} of {} pads unlocked",
+                      played->customersServed, played->cashEarned, played->cashSpent,
+                      played->unlockablesUnlocked, played->unlockablesTotal);
     }
     return 0;
 }

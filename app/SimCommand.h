@@ -12,6 +12,9 @@ struct SimArgs {
     std::string speed = "1";
     std::uint64_t seed = 1;
     std::string report;
+    // The autoplayer plays (pointer events only) and the report gains its balancing figures.
+    bool autoplay = false;
+    bool trace = false;  // log each of the autoplayer's chores
 };
 
 // Exit code: 0 done, 1 the game could not start, 2 bad arguments.

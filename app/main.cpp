@@ -5,6 +5,8 @@
 #include <iostream>
 #include <optional>
 
+#include "PlayCommand.h"
+#include "ShotCommand.h"
 #include "SimCommand.h"
 #include "game/Game.h"
 #include "platform/core/Log.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
     simCmd->add_option("--seed", sim.seed, "random seed");
     simCmd->add_option("--report", sim.report, "print a report at the end")->check(CLI::IsMember({"json"}));
     simCmd->add_option("--save", saveOpt, "save folder");
+    simCmd->add_flag("--autoplay", sim.autoplay,
+                     "let the autoplayer play (through the joystick, as a person would)");
+    simCmd->add_flag("--trace", sim.trace, "log each chore the autoplayer takes up");
 
     std::filesystem::path checkData;
     auto* checkCmd = cli.add_subcommand("check", "validate every data file");
@@ -56,6 +61,16 @@ int main(int argc, char** argv) {
     auto* playCmd = cli.add_subcommand("play", "play in a window");
     playCmd->add_option("--world", sim.world, "world number to play")->check(CLI::PositiveNumber);
     playCmd->add_option("--save", saveOpt, "save folder");
+
+    bistro::app::ShotArgs shot;
+    auto* shotCmd = cli.add_subcommand("shot", "render a world to a PNG with no display");
+    shotCmd->add_option("--world", shot.world, "world number to show")->check(CLI::PositiveNumber);
+    shotCmd->add_option("--out", shot.out, "PNG file to write")->required();
+    shotCmd->add_option("--size", shot.size, "picture size, WxH (default 540x960)");
+    shotCmd->add_option("--after", shot.after, "game seconds to run before the picture")->check(CLI::NonNegativeNumber);
+    shotCmd->add_option("--seed", shot.seed, "random seed");
+    bool shotIdle = false;
+    shotCmd->add_flag("--idle", shotIdle, "leave the cook standing instead of letting the autoplayer play");
 
     try {
         cli.parse(argc, argv);
@@ -89,8 +104,16 @@ int main(int argc, char** argv) {
     }
     if (*simCmd) return RunSim(sim, saveDir);
 
-    // `bistro` and `bistro play`: this build has no window yet.
-    std::cerr << "bistro: no window in this build; running the game headless instead\n";
+    if (*shotCmd) {
+        shot.autoplay = !shotIdle;
+        return bistro::app::RunShot(shot);
+    }
+
+    // `bistro` and `bistro play`: the window, or the headless game where none can open.
+    bistro::app::PlayArgs play;
+    play.world = sim.world;
+    if (auto code = bistro::app::RunPlay(play, saveDir)) return *code;
+    std::cerr << "bistro: no display could be opened; running the game headless instead\n";
     if (sim.seconds == 10.0) sim.seconds = 60.0;
     return RunSim(sim, saveDir);
 }

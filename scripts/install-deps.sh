@@ -8,6 +8,7 @@ pkgs=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libstb-dev fonts-dejavu-core libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgl1-mesa-dri libegl1 libegl-mesa0 libgl1
   xvfb xauth
 )
 missing=()

@@ -1,0 +1,257 @@
+#include "PlayCommand.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <unordered_map>
+
+#include "game/Game.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Pointer.h"
+#include "platform/input/Screen.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/UiDrawList.h"
+
+using namespace bistro::platform;
+
+namespace bistro::app {
+
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        default:
+            return KeyCode::None;
+    }
+}
+
+// Window events to the engine's input: pixels of the drawable, origin at the bottom-left.
+class InputPump {
+public:
+    InputPump(Application& app, GlWindow& window) : app_(app), window_(window) {}
+
+    bool quit = false;
+    bool userPaused = false;
+    bool focused = true;
+
+    void Poll() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+
+private:
+    glm::vec2 FromWindow(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_.sdlWindow(), &ww, &wh);
+        const glm::ivec2 px = window_.drawableSize();
+        const float sx = static_cast<float>(px.x) / static_cast<float>(std::max(ww, 1));
+        const float sy = static_cast<float>(px.y) / static_cast<float>(std::max(wh, 1));
+        return {static_cast<float>(x) * sx, static_cast<float>(px.y) - static_cast<float>(y) * sy};
+    }
+    glm::vec2 FromTouch(float x, float y) const {
+        const glm::ivec2 px = window_.drawableSize();
+        return {x * static_cast<float>(px.x), (1.0f - y) * static_cast<float>(px.y)};
+    }
+    int FingerId(SDL_FingerID id) {
+        auto it = fingers_.find(id);
+        if (it != fingers_.end()) return it->second;
+        int next = 0;
+        for (;; ++next) {
+            bool used = false;
+            for (const auto& [k, v] : fingers_) used |= v == next;
+            if (!used) break;
+        }
+        fingers_[id] = next;
+        return next;
+    }
+
+    void SetFocus(bool hasFocus) {
+        if (focused_ == hasFocus) return;
+        focused_ = hasFocus;
+        focused = hasFocus;
+        if (!hasFocus) {
+            Pointer::Of(app_).CancelAll();
+            Keyboard::Of(app_).ReleaseAll();
+            fingers_.clear();
+        }
+        app_.SetPaused(!hasFocus || userPaused);
+    }
+
+    void Handle(const SDL_Event& e) {
+        Pointer& pointer = Pointer::Of(app_);
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    SetFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    SetFocus(true);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetFocus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetFocus(true);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                const KeyCode code = ToKeyCode(e.key.keysym.sym);
+                if (code == KeyCode::None) break;
+                if (e.type == SDL_KEYDOWN) {
+                    Keyboard::Of(app_).PressKey(code);
+                    if (code == KeyCode::Escape) {
+                        userPaused = !userPaused;
+                        app_.SetPaused(userPaused || !focused_);
+                    }
+                } else {
+                    Keyboard::Of(app_).ReleaseKey(code);
+                }
+                break;
+            }
+            // Touches come as finger events; SDL's mouse copies of them are skipped.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer.PointerDown(Pointer::kMouse, FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointer.PointerUp(Pointer::kMouse, FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer.PointerMove(Pointer::kMouse, FromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                pointer.PointerDown(FingerId(e.tfinger.fingerId),
+                                    FromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                pointer.PointerMove(FingerId(e.tfinger.fingerId),
+                                    FromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                pointer.PointerUp(FingerId(e.tfinger.fingerId),
+                                  FromTouch(e.tfinger.x, e.tfinger.y));
+                fingers_.erase(e.tfinger.fingerId);
+                break;
+            default:
+                break;
+        }
+    }
+
+    Application& app_;
+    GlWindow& window_;
+    bool focused_ = true;
+    std::unordered_map<SDL_FingerID, int> fingers_;
+};
+
+// A dimmed screen with a word while the game is paused.
+void PausedOverlay(UiDrawList& ui, glm::ivec2 size) {
+    ui.AddQuad({0.0f, 0.0f}, glm::vec2(size), {0.0f, 0.0f, 0.0f, 0.45f});
+    if (const Font* font = Font::Default()) {
+        const float h = static_cast<float>(size.y) * 0.05f;
+        const glm::vec2 m = font->Measure("Paused", h);
+        ui.AddText(*font, "Paused",
+                   {(static_cast<float>(size.x) - m.x) * 0.5f, static_cast<float>(size.y) * 0.5f},
+                   h, {1.0f, 1.0f, 1.0f, 1.0f});
+    }
+}
+
+}  // namespace
+
+std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& saveDir) {
+    WindowOptions wo;
+    wo.title = "Bistro";
+    auto window = GlWindow::Open(wo);
+    // SDL falls back to drivers that show nothing when there is no display: that is no window.
+    if (!window || (*window)->videoDriver() == "offscreen" || (*window)->videoDriver() == "dummy")
+        return std::nullopt;
+    auto renderer = SceneRenderer::Create();
+    if (!renderer) {
+        std::cerr << "bistro: " << renderer.error() << "\n";
+        return std::nullopt;
+    }
+    auto store = PrefsStore::Open(saveDir);
+    if (!store) {
+        std::cerr << "bistro: " << store.error() << "\n";
+        return 1;
+    }
+    AppConfig config;
+    config.prefs = std::move(store).value();
+    config.seed = args.seed;
+    config.dataDir = game::DefaultDataDir();
+    config.saveDir = saveDir;
+    Application app(std::move(config));
+    if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
+    {
+        const glm::ivec2 px = (*window)->drawableSize();
+        Screen::Of(app).SetSize(px.x, px.y);
+    }
+    if (Status st = game::PrepareGame(app); !st.ok()) {
+        std::cerr << "bistro: " << st.error() << "\n";
+        return 1;
+    }
+    if (!app.LoadScene(0)) {
+        std::cerr << "bistro: the boot scene did not load\n";
+        return 1;
+    }
+    Pointer::Of(app);
+    Keyboard::Of(app);
+    InputPump input(app, **window);
+    UiDrawList ui;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!input.quit && !app.hasQuit()) {
+        input.Poll();
+        if (input.quit) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A stall (a dragged window, a breakpoint) must not turn into one huge step.
+        const float dt = static_cast<float>(std::min(static_cast<double>(now - last) / ticks, 0.1));
+        last = now;
+        if (!app.isPaused()) app.Frame(dt);
+        const glm::ivec2 px = (*window)->drawableSize();
+        ui.Clear();
+        if (app.isPaused()) PausedOverlay(ui, px);
+        (*renderer)->Draw(app, px.x, px.y, app.isPaused() ? 0.0f : app.time().deltaTime, &ui);
+        (*window)->Swap();
+        if (!input.focused) SDL_Delay(50);  // nothing to show in a hurry
+        // Where the swap does not wait for the display (no vertical sync, virtual screens),
+        // cap at about 60 frames a second rather than spin.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    }
+    app.Quit();
+    return 0;
+}
+
+}  // namespace bistro::app

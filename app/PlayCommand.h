@@ -1,0 +1,20 @@
+#pragma once
+// `bistro` / `bistro play`: the game in a 540 x 960 resizable portrait window. The mouse's
+// left button drags as a finger does, touches work where SDL reports them, WASD and the
+// arrows steer, Escape pauses, losing focus pauses (the pause hooks save), closing quits.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace bistro::app {
+
+struct PlayArgs {
+    int world = 0;  // 1-based; 0 keeps the saved world
+    std::uint64_t seed = 1;
+};
+
+// The exit code, or nullopt when no window could be opened (nothing was started, so the
+// caller may fall back to the headless run).
+std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& saveDir);
+
+}  // namespace bistro::app

@@ -1,0 +1,17 @@
+#include "autoplay/AutoPlayReport.h"
+
+namespace bistro::autoplay {
+
+void AutoPlayReport::WriteTo(nlohmann::json& j) const {
+    j["gameSeconds"] = gameSeconds;
+    j["customersServed"] = customersServed;
+    j["cashEarned"] = cashEarned;
+    j["cashSpent"] = cashSpent;
+    j["unlockablesTotal"] = unlockablesTotal;
+    j["unlockablesUnlocked"] = unlockablesUnlocked;
+    nlohmann::json list = nlohmann::json::array();
+    for (const UnlockRecord& u : unlocks) list.push_back({{"id", u.id}, {"at", u.at}});
+    j["unlocks"] = std::move(list);
+}
+
+}  // namespace bistro::autoplay

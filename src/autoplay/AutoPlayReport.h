@@ -1,0 +1,28 @@
+#pragma once
+// What an autoplayed run achieved, for balancing: game time, customers served, the cash
+// that reached and left the player's purse, and when each pad was unlocked.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace bistro::autoplay {
+
+struct UnlockRecord {
+    std::string id;
+    double at = 0.0;  // game seconds
+};
+
+struct AutoPlayReport {
+    double gameSeconds = 0.0;
+    int customersServed = 0;
+    long long cashEarned = 0;  // visibly added to the purse (handed over from piles)
+    long long cashSpent = 0;   // taken from the purse (payments into pads)
+    int unlockablesTotal = 0;
+    int unlockablesUnlocked = 0;
+    std::vector<UnlockRecord> unlocks;  // in order
+
+    // Adds the fields to `j` (which may hold others already).
+    void WriteTo(nlohmann::json& j) const;
+};
+
+}  // namespace bistro::autoplay

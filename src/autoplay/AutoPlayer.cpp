@@ -1,0 +1,69 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "customers/Humanoid_Customer.h"
+#include "economy/ResourceManager.h"
+#include "platform/input/Pointer.h"
+#include "progression/Unlockable.h"
+
+namespace bistro::autoplay {
+
+using namespace bistro::platform;
+
+AutoPlayer& AutoPlayer::Install(Application& app) {
+    if (AutoPlayer* existing = app.GetSystem<AutoPlayer>()) return *existing;
+    // The pointer's own frame system must exist before the autoplayer's first events.
+    Pointer::Of(app);
+    return app.AddSystem(std::make_unique<AutoPlayer>(app));
+}
+
+AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app) {
+    unlocked_ = progression::Unlockable::StaticUnlocked().Connect([this](const std::string& id) {
+        report_.unlocks.push_back({id, app_.time().time});
+        brain_.Invalidate();
+    });
+    checkedOut_ = customers::Humanoid_Customer::CheckedOut().Connect(
+        [this](customers::Humanoid_Customer*) { ++report_.customersServed; });
+    sceneLoaded_ = app.SceneLoaded.Connect([this](Scene&) { brain_.Invalidate(); });
+}
+
+void AutoPlayer::OnEndOfFrame() {
+    brain_.Tick();
+    WatchPurse();
+}
+
+void AutoPlayer::WatchPurse() {
+    economy::ResourceManager* m = brain_.View().Purse();
+    if (m == purse_.Get()) return;
+    purse_ = Ref<economy::ResourceManager>(m);
+    purseUpdated_.Reset();
+    purseAdded_.Reset();
+    if (!m) return;
+    // What the purse held when first seen (a loaded save) is neither earned nor spent.
+    purseCount_ = brain_.View().Cash();
+    purseAdded_ = m->ResourceAdded().Connect(
+        [this](const economy::ResourcePack&, glm::vec3) { visibleAddition_ = true; });
+    purseUpdated_ = m->ResourcesUpdated().Connect([this] { OnPurseUpdated(); });
+}
+
+void AutoPlayer::OnPurseUpdated() {
+    const int now = brain_.View().Cash();
+    const int delta = now - purseCount_;
+    purseCount_ = now;
+    if (delta > 0 && visibleAddition_) report_.cashEarned += delta;
+    if (delta < 0) report_.cashSpent += -delta;
+    visibleAddition_ = false;
+}
+
+AutoPlayReport AutoPlayer::Report() const {
+    AutoPlayReport r = report_;
+    r.gameSeconds = app_.time().time;
+    r.unlockablesTotal = 0;
+    r.unlockablesUnlocked = 0;
+    for (progression::Unlockable* u : app_.FindObjectsOfType<progression::Unlockable>(true)) {
+        ++r.unlockablesTotal;
+        if (u->IsUnlocked()) ++r.unlockablesUnlocked;
+    }
+    return r;
+}
+
+}  // namespace bistro::autoplay

@@ -1,0 +1,49 @@
+#pragma once
+// The autoplayer as a frame system: it survives scene loads with the application, finds
+// the cook again in each scene, lets the player brain act at the end of every frame (its
+// pointer events are read in the next frame's input phase, as a finger's are) and keeps
+// the balancing report.
+#include <memory>
+#include <string>
+
+#include "autoplay/AutoPlayReport.h"
+#include "autoplay/PlayerBrain.h"
+#include "platform/core/Application.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+
+namespace bistro::economy {
+class ResourceManager;
+}  // namespace bistro::economy
+
+namespace bistro::autoplay {
+
+class AutoPlayer : public platform::FrameSystem {
+public:
+    // Adds the autoplayer to `app` (once; a second call returns the first). Call it
+    // outside a frame.
+    static AutoPlayer& Install(platform::Application& app);
+
+    explicit AutoPlayer(platform::Application& app);
+
+    void OnEndOfFrame() override;
+
+    // The report as things stand (pads counted over the loaded scenes).
+    AutoPlayReport Report() const;
+    PlayerBrain& Brain() { return brain_; }
+
+private:
+    void WatchPurse();
+    void OnPurseUpdated();
+
+    platform::Application& app_;
+    PlayerBrain brain_;
+    AutoPlayReport report_;
+    platform::EventConnection unlocked_, checkedOut_, sceneLoaded_;
+    platform::EventConnection purseUpdated_, purseAdded_;
+    platform::Ref<economy::ResourceManager> purse_;
+    int purseCount_ = 0;
+    bool visibleAddition_ = false;
+};
+
+}  // namespace bistro::autoplay

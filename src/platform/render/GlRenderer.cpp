@@ -1,0 +1,418 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/render/GlShaders.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace bistro::platform {
+
+struct GlRenderer::QuadVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+    glm::vec4 extra;
+};
+
+namespace {
+
+Result<GLuint> Compile(GLenum type, const char* source) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        return Error{std::string("shader: ") + log};
+    }
+    return s;
+}
+
+Result<GLuint> Link(const char* vertex, const char* fragment) {
+    auto vs = Compile(GL_VERTEX_SHADER, vertex);
+    if (!vs) return Error{vs.error()};
+    auto fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!fs) {
+        glDeleteShader(*vs);
+        return Error{fs.error()};
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, *vs);
+    glAttachShader(p, *fs);
+    glLinkProgram(p);
+    glDeleteShader(*vs);
+    glDeleteShader(*fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        glDeleteProgram(p);
+        return Error{std::string("program: ") + log};
+    }
+    return p;
+}
+
+GLint Uniform(GLuint program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+void* Offset(std::size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
+
+GLuint MakeTexture(GLenum internal, GLenum format, int w, int h, const void* data) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE,
+                 data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const Font* font, int shadowMapSize) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (Status st = r->Init(font, shadowMapSize); !st.ok()) return Error{st.error()};
+    return r;
+}
+
+Status GlRenderer::Init(const Font* font, int shadowMapSize) {
+    if (epoxy_gl_version() < 33)
+        return Error{"OpenGL 3.3 is needed, the context has " + std::to_string(epoxy_gl_version())};
+    auto mesh = Link(shaders::kMeshVertex, shaders::kMeshFragment);
+    if (!mesh) return Error{mesh.error()};
+    meshProgram_ = *mesh;
+    auto shadow = Link(shaders::kShadowVertex, shaders::kShadowFragment);
+    if (!shadow) return Error{shadow.error()};
+    shadowProgram_ = *shadow;
+    auto quad = Link(shaders::kQuadVertex, shaders::kQuadFragment);
+    if (!quad) return Error{quad.error()};
+    quadProgram_ = *quad;
+
+    for (MeshShape shape : kAllMeshShapes) {
+        ShapeBuffers& b = shapes_[static_cast<std::size_t>(shape)];
+        const MeshData data = BuildMesh(shape);
+        b.vertexCount = static_cast<int>(data.vertices.size());
+        glGenVertexArrays(1, &b.vao);
+        glBindVertexArray(b.vao);
+        glGenBuffers(1, &b.vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(offsetof(MeshVertex, normal)));
+        glGenBuffers(1, &b.instanceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, b.instanceBuffer);
+        for (GLuint col = 0; col < 4; ++col) {
+            glEnableVertexAttribArray(2 + col);
+            glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                  Offset(offsetof(MeshInstance, model) + col * sizeof(glm::vec4)));
+            glVertexAttribDivisor(2 + col, 1);
+        }
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              Offset(offsetof(MeshInstance, color)));
+        glVertexAttribDivisor(6, 1);
+    }
+
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glGenBuffers(1, &quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(offsetof(QuadVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(offsetof(QuadVertex, extra)));
+    glBindVertexArray(0);
+
+    shadowSize_ = shadowMapSize;
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) return Error{"the shadow map's framebuffer is incomplete"};
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white);
+    font_ = font;
+    if (font_)
+        fontTexture_ = MakeTexture(GL_R8, GL_RED, font_->atlasWidth(), font_->atlasHeight(),
+                                   font_->atlas().data());
+    return Status::Ok();
+}
+
+GlRenderer::~GlRenderer() {
+    for (ShapeBuffers& b : shapes_) {
+        glDeleteBuffers(1, &b.vertexBuffer);
+        glDeleteBuffers(1, &b.instanceBuffer);
+        glDeleteVertexArrays(1, &b.vao);
+    }
+    glDeleteBuffers(1, &quadBuffer_);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    const GLuint textures[] = {shadowTexture_, whiteTexture_, fontTexture_};
+    glDeleteTextures(3, textures);
+    glDeleteProgram(meshProgram_);
+    glDeleteProgram(shadowProgram_);
+    glDeleteProgram(quadProgram_);
+}
+
+void GlRenderer::AppendFacingQuads(const RenderList& list) {
+    const glm::vec3 right = list.view.right, up = list.view.up;
+    for (const FacingQuad& q : list.quads) {
+        const glm::vec3 hx = right * (q.size.x * 0.5f), hy = up * (q.size.y * 0.5f);
+        const float fill = q.fillRadial ? 2.0f + q.fill : q.fill;
+        const float shape = static_cast<float>(q.shape);
+        const glm::vec2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        QuadVertex v[4];
+        for (int k = 0; k < 4; ++k) {
+            const glm::vec2 l = local[k];
+            v[k] = {q.center + hx * (l.x * 2.0f - 1.0f) + hy * (l.y * 2.0f - 1.0f),
+                    {0.5f, 0.5f},
+                    q.color,
+                    {l.x, l.y, shape, fill}};
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) quadVertices_.push_back(v[i]);
+    }
+}
+
+void GlRenderer::AppendTexts(const RenderList& list) {
+    if (!font_) return;
+    const glm::vec3 right = list.view.right, up = list.view.up;
+    for (const WorldText& t : list.texts) {
+        const glm::vec2 size = font_->Measure(t.text, t.height);
+        // Centre the line on the anchor; the cap height sits about 0.35 of the line above the
+        // baseline.
+        const glm::vec2 origin(-size.x * 0.5f, -t.height * 0.35f);
+        const float outline = t.height * 0.05f;
+        for (int pass = 0; pass < 2; ++pass) {
+            const glm::vec2 shift = pass == 0 ? glm::vec2(outline, -outline) : glm::vec2(0.0f);
+            const glm::vec4 color =
+                pass == 0 ? glm::vec4(0.1f, 0.08f, 0.08f, t.color.w * 0.6f) : t.color;
+            // The shadow pass sits a hair behind the letters so they win the depth test.
+            const glm::vec3 back = list.view.forward * (pass == 0 ? 0.01f : 0.0f);
+            font_->Layout(t.text, origin + shift, t.height, [&](const PlacedGlyph& g) {
+                const glm::vec2 corners[4] = {
+                    {g.min.x, g.min.y}, {g.max.x, g.min.y}, {g.max.x, g.max.y}, {g.min.x, g.max.y}};
+                const glm::vec2 uvs[4] = {{g.uvMin.x, g.uvMin.y},
+                                          {g.uvMax.x, g.uvMin.y},
+                                          {g.uvMax.x, g.uvMax.y},
+                                          {g.uvMin.x, g.uvMax.y}};
+                QuadVertex v[4];
+                for (int k = 0; k < 4; ++k)
+                    v[k] = {t.anchor + back + right * corners[k].x + up * corners[k].y,
+                            uvs[k],
+                            color,
+                            {0.5f, 0.5f, 0.0f, 1.0f}};
+                for (int i : {0, 1, 2, 0, 2, 3}) quadVertices_.push_back(v[i]);
+            });
+        }
+    }
+}
+
+void GlRenderer::DrawQuadRange(std::size_t first, std::size_t count, unsigned texture,
+                               RenderStats& stats) {
+    if (count == 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(count / 3);
+}
+
+RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int width,
+                               int height) {
+    RenderStats stats;
+    // Upload every shape's instances once: casters first, so the shadow pass draws a prefix.
+    for (MeshShape shape : kAllMeshShapes) {
+        const MeshBatch& batch = list.batch(shape);
+        ShapeBuffers& b = shapes_[static_cast<std::size_t>(shape)];
+        if (batch.size() == 0) continue;
+        instanceScratch_.assign(batch.casters.begin(), batch.casters.end());
+        instanceScratch_.insert(instanceScratch_.end(), batch.nonCasters.begin(),
+                                batch.nonCasters.end());
+        glBindBuffer(GL_ARRAY_BUFFER, b.instanceBuffer);
+        const auto bytes = static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(MeshInstance));
+        if (instanceScratch_.size() > b.instanceCapacity) {
+            b.instanceCapacity = instanceScratch_.size() * 2;
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(b.instanceCapacity * sizeof(MeshInstance)),
+                         nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceScratch_.data());
+        stats.instances += static_cast<int>(instanceScratch_.size());
+    }
+
+    // Shadow pass.
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(Uniform(shadowProgram_, "uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.shadow.lightViewProjection));
+    for (MeshShape shape : kAllMeshShapes) {
+        const MeshBatch& batch = list.batch(shape);
+        if (batch.casters.empty()) continue;
+        const ShapeBuffers& b = shapes_[static_cast<std::size_t>(shape)];
+        glBindVertexArray(b.vao);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, b.vertexCount,
+                              static_cast<GLsizei>(batch.casters.size()));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<long long>(b.vertexCount / 3) *
+                           static_cast<long long>(batch.casters.size());
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    // Main pass. The view mirrors z (the camera looks along +z), which turns the meshes'
+    // counter-clockwise outsides clockwise on screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(list.clearColor.x, list.clearColor.y, list.clearColor.z, list.clearColor.w);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    const glm::mat4 viewProjection = list.view.projection * list.view.view;
+    glUseProgram(meshProgram_);
+    glUniformMatrix4fv(Uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(Uniform(meshProgram_, "uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.shadow.lightViewProjection));
+    glUniform3fv(Uniform(meshProgram_, "uLightDirection"), 1,
+                 glm::value_ptr(list.shadow.lightDirection));
+    glUniform2f(Uniform(meshProgram_, "uShadowTexel"), 1.0f / static_cast<float>(shadowSize_),
+                1.0f / static_cast<float>(shadowSize_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(Uniform(meshProgram_, "uShadowMap"), 0);
+    for (MeshShape shape : kAllMeshShapes) {
+        const MeshBatch& batch = list.batch(shape);
+        if (batch.size() == 0) continue;
+        const ShapeBuffers& b = shapes_[static_cast<std::size_t>(shape)];
+        glBindVertexArray(b.vao);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, b.vertexCount, static_cast<GLsizei>(batch.size()));
+        ++stats.drawCalls;
+        stats.triangles +=
+            static_cast<long long>(b.vertexCount / 3) * static_cast<long long>(batch.size());
+    }
+    glDisable(GL_CULL_FACE);
+
+    // Facing quads and world text: blended over the scene, tested against it, not written.
+    quadVertices_.clear();
+    AppendFacingQuads(list);
+    const std::size_t textStart = quadVertices_.size();
+    AppendTexts(list);
+    const std::size_t worldEnd = quadVertices_.size();
+    std::vector<std::size_t> uiStarts;
+    if (ui) {
+        for (const UiBatch& batch : ui->batches()) {
+            uiStarts.push_back(quadVertices_.size());
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const UiVertex& v = ui->vertices()[ui->indices()[i]];
+                quadVertices_.push_back(
+                    {{v.position, 0.0f}, v.uv, v.color, {0.5f, 0.5f, 0.0f, 1.0f}});
+            }
+        }
+    }
+    if (quadVertices_.empty()) return stats;
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(QuadVertex)),
+                 quadVertices_.data(), GL_STREAM_DRAW);
+    glUseProgram(quadProgram_);
+    glUniform1i(Uniform(quadProgram_, "uTexture"), 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUniformMatrix4fv(Uniform(quadProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    DrawQuadRange(0, textStart, whiteTexture_, stats);
+    DrawQuadRange(textStart, worldEnd - textStart, fontTexture_, stats);
+
+    // The interface: screen pixels, origin at the bottom-left, over everything.
+    if (ui && !uiStarts.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
+                                            static_cast<float>(height), -1.0f, 1.0f);
+        glUniformMatrix4fv(Uniform(quadProgram_, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(pixels));
+        for (std::size_t i = 0; i < uiStarts.size(); ++i) {
+            const UiBatch& batch = ui->batches()[i];
+            const unsigned texture =
+                batch.texture == UiTexture::Font && font_ ? fontTexture_ : whiteTexture_;
+            DrawQuadRange(uiStarts[i], batch.indexCount, texture, stats);
+        }
+        glEnable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    return stats;
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) *
+                                       static_cast<std::size_t>(height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
+                    topDown.data() + static_cast<std::size_t>(y) * row);
+    }
+    return topDown;
+}
+
+}  // namespace bistro::platform

@@ -1,0 +1,60 @@
+#pragma once
+// Draws a RenderList (and the interface's UiDrawList) with OpenGL 3.3 core on the current
+// context: a shadow pass into a depth map, one instanced draw per mesh shape, the facing
+// quads and world text, then the interface in screen pixels.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "platform/render/RenderList.h"
+
+namespace bistro::platform {
+
+class Font;
+class UiDrawList;
+
+struct RenderStats {
+    int drawCalls = 0;
+    long long triangles = 0;
+    int instances = 0;
+};
+
+class GlRenderer {
+public:
+    // Needs a current GL 3.3 context; `font` may be null (no text is drawn).
+    static Result<std::unique_ptr<GlRenderer>> Create(const Font* font, int shadowMapSize = 2048);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    RenderStats Render(const RenderList& list, const UiDrawList* ui, int width, int height);
+    // The colour buffer just drawn, RGBA rows from the top.
+    std::vector<std::uint8_t> ReadPixels(int width, int height) const;
+
+private:
+    GlRenderer() = default;
+    Status Init(const Font* font, int shadowMapSize);
+    struct QuadVertex;
+    void AppendFacingQuads(const RenderList& list);
+    void AppendTexts(const RenderList& list);
+    void DrawQuadRange(std::size_t first, std::size_t count, unsigned texture, RenderStats& stats);
+
+    struct ShapeBuffers {
+        unsigned vao = 0, vertexBuffer = 0, instanceBuffer = 0;
+        int vertexCount = 0;
+        std::size_t instanceCapacity = 0;
+    };
+    std::array<ShapeBuffers, kMeshShapeCount> shapes_{};
+    unsigned meshProgram_ = 0, shadowProgram_ = 0, quadProgram_ = 0;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    unsigned quadVao_ = 0, quadBuffer_ = 0;
+    unsigned whiteTexture_ = 0, fontTexture_ = 0;
+    const Font* font_ = nullptr;
+    std::vector<QuadVertex> quadVertices_;
+    std::vector<MeshInstance> instanceScratch_;
+};
+
+}  // namespace bistro::platform

@@ -1,0 +1,119 @@
+#include "platform/render/GlShaders.h"
+
+namespace bistro::platform::shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vColor = aColor;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Flat shading from the screen-space derivatives of the world position: every triangle gets
+// its own normal whatever the object's scale. The shadow is 3 x 3 hardware-compared taps.
+const char* const kMeshFragment = R"(#version 330 core
+precision highp float;
+in vec3 vWorld;
+in vec4 vColor;
+in vec4 vLight;
+uniform vec3 uLightDirection;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+out vec4 fragColor;
+float Lit(vec3 n) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0);
+    float ref = p.z - (0.0008 + 0.002 * slope);
+    float sum = 0.0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(float(i), float(j)) * uShadowTexel * 1.25, ref));
+    return sum / 9.0;
+}
+void main() {
+    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+    float direct = max(dot(n, -uLightDirection), 0.0) * Lit(n);
+    vec3 sky = vec3(0.80, 0.78, 0.80), ground = vec3(0.55, 0.50, 0.52);
+    vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5) * 0.72;
+    vec3 light = ambient + vec3(1.0, 0.95, 0.86) * direct * 0.55;
+    fragColor = vec4(vColor.rgb * light, vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+precision mediump float;
+void main() {}
+)";
+
+// Camera-facing quads, world-space text and the interface share one program. aExtra: the
+// quad-local position in [0, 1] (xy), the shape (z: 0 square, 1 circle, 2 diamond, 3 ring)
+// and the fill (w: 0..1 of the width, or 2..3 for a clockwise sweep from the top).
+const char* const kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aExtra;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vExtra;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vExtra = aExtra;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(#version 330 core
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vExtra;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec2 c = vExtra.xy * 2.0 - 1.0;
+    float mask = 1.0;
+    float shape = vExtra.z;
+    if (shape > 0.5) {
+        float d = shape < 1.5 ? length(c) : shape < 2.5 ? abs(c.x) + abs(c.y) : length(c);
+        float aa = max(fwidth(d), 1e-4);
+        mask = 1.0 - smoothstep(1.0 - aa, 1.0, d);
+        if (shape > 2.5) mask *= smoothstep(0.6 - aa, 0.6, d);
+    }
+    float fill = vExtra.w;
+    if (fill < 1.5) {
+        if (vExtra.x > fill) discard;
+    } else {
+        float turn = fract(atan(c.x, c.y) / 6.2831853 + 1.0);
+        if (turn > fill - 2.0) discard;
+    }
+    float a = vColor.a * mask * texture(uTexture, vUv).r;
+    if (a <= 0.003) discard;
+    fragColor = vec4(vColor.rgb, a);
+}
+)";
+
+}  // namespace bistro::platform::shaders

@@ -1,0 +1,72 @@
+#include "platform/render/GlWindow.h"
+
+#include <SDL.h>
+
+namespace bistro::platform {
+
+Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
+    if (!options.videoDriver.empty()) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(),
+                                SDL_HINT_OVERRIDE);
+    }
+    const int init = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!options.videoDriver.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (init != 0) return Error{std::string("no video: ") + SDL_GetError()};
+
+    // The GL library stays loaded (and video stays up) for the rest of the process: drivers
+    // keep state past their unload, and windows may open again (tests open many).
+    // A failure shuts video down again, so that another driver can be tried.
+    const auto fail = [](std::string what, SDL_Window* window) {
+        what += SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return Error{what};
+    };
+    if (SDL_GL_LoadLibrary(nullptr) != 0) return fail("no OpenGL library: ", nullptr);
+
+    std::unique_ptr<GlWindow> w(new GlWindow());
+    w->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!w->window_) return fail("cannot open a window: ", nullptr);
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        SDL_Window* window = w->window_;
+        w->window_ = nullptr;
+        return fail("no OpenGL 3.3 context: ", window);
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    return w;
+}
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::uint32_t GlWindow::windowId() const {
+    return SDL_GetWindowID(window_);
+}
+
+glm::ivec2 GlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace bistro::platform

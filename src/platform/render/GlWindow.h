@@ -1,0 +1,46 @@
+#pragma once
+// An SDL window with an OpenGL 3.3 core context made current. For pictures without a display
+// open it hidden on SDL's "offscreen" video driver (EGL, no X server) or under Xvfb.
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/core/Result.h"
+
+struct SDL_Window;
+
+namespace bistro::platform {
+
+struct WindowOptions {
+    std::string title = "Bistro";
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool hidden = false;
+    bool vsync = true;
+    // An SDL video driver to use ("offscreen", "x11", ...); empty: SDL's own choice.
+    std::string videoDriver;
+};
+
+class GlWindow {
+public:
+    static Result<std::unique_ptr<GlWindow>> Open(const WindowOptions& options);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    std::uint32_t windowId() const;
+    // Pixels of the drawable area (may exceed the window's size on high-density screens).
+    glm::ivec2 drawableSize() const;
+    const std::string& videoDriver() const { return driver_; }
+    void Swap();
+
+private:
+    GlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::string driver_;
+};
+
+}  // namespace bistro::platform

@@ -1,0 +1,76 @@
+#pragma once
+// One frame's drawing, built on the CPU from the scenes and handed to the GPU renderer:
+// instanced mesh batches per shape (casters first, so the shadow pass draws a prefix),
+// camera-facing quads (billboards, particles) and world-space text, and the view.
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/render/MeshShapes.h"
+
+namespace bistro::platform {
+
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+};
+
+struct MeshBatch {
+    std::vector<MeshInstance> casters;     // drawn in both passes
+    std::vector<MeshInstance> nonCasters;  // drawn in the main pass only
+    std::size_t size() const { return casters.size() + nonCasters.size(); }
+};
+
+// Shapes a camera-facing quad is cut to in the fragment shader.
+enum class QuadShape : std::uint8_t { Square = 0, Circle = 1, Diamond = 2, Ring = 3 };
+
+// A quad facing the camera, centred on a world point.
+struct FacingQuad {
+    glm::vec3 center{0.0f};
+    glm::vec2 size{1.0f};  // world units
+    glm::vec4 color{1.0f};
+    QuadShape shape = QuadShape::Square;
+    // Share shown, 0..1: of the width (fillRadial false) or of a clockwise sweep from the top.
+    float fill = 1.0f;
+    bool fillRadial = false;
+};
+
+struct WorldText {
+    glm::vec3 anchor{0.0f};  // the centre of the line
+    float height = 0.5f;     // world units of the line height
+    glm::vec4 color{1.0f};
+    std::string text;
+};
+
+struct RenderView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+    bool fromCamera = false;  // false: no main camera, a default view of the origin
+};
+
+struct ShadowSetup {
+    glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+    glm::mat4 lightViewProjection{1.0f};
+};
+
+struct RenderList {
+    std::array<MeshBatch, kMeshShapeCount> batches;
+    std::vector<FacingQuad> quads;  // billboards, then particles
+    std::vector<WorldText> texts;
+    RenderView view;
+    ShadowSetup shadow;
+    glm::vec4 clearColor{0.0f};
+
+    void Clear();
+    std::size_t instanceCount() const;
+    MeshBatch& batch(MeshShape shape) { return batches[static_cast<std::size_t>(shape)]; }
+    const MeshBatch& batch(MeshShape shape) const {
+        return batches[static_cast<std::size_t>(shape)];
+    }
+};
+
+}  // namespace bistro::platform
