@@ -94,11 +94,8 @@ struct World1AutoplayTest : ::testing::Test {
     }
 };
 
-// Switched off until world 1's customers walk from the entrance to the serving line (they
-// stay at the door for now, so nobody pays and no pad can be afforded); switch it back on
-// then.
 TEST_F(World1AutoplayTest,
-       DISABLED_FourMinutesServeCustomersUnlockTheFirstPadsInOrderAndConserveMoney) {
+       FourMinutesServeCustomersUnlockTheFirstPadsInOrderAndConserveMoney) {
     Boot();
     autoplay::AutoPlayer& player = autoplay::AutoPlayer::Install(app);
     checkedOutConnection =
@@ -117,9 +114,9 @@ TEST_F(World1AutoplayTest,
     EXPECT_EQ(r.customersServed, checkedOut);
     ASSERT_GE(r.unlocks.size(), 2u)
         << r.customersServed << " served, " << r.cashEarned << " earned";
-    // The designed order starts with the cheapest pads: more seats, then the second stove.
-    EXPECT_EQ(r.unlocks[0].id, "w1_table1Seats");
-    EXPECT_EQ(r.unlocks[1].id, "w1_stove2");
+    // The designed order starts with the cheapest pads: the dish washer, then more seats.
+    EXPECT_EQ(r.unlocks[0].id, "w1_unlock_dishWasher");
+    EXPECT_EQ(r.unlocks[1].id, "w1_unlock_table1Seats");
     EXPECT_LE(r.unlocks[0].at, 120.0);
     EXPECT_LT(r.unlocks[0].at, r.unlocks[1].at);
     EXPECT_EQ(r.unlockablesUnlocked, static_cast<int>(r.unlocks.size()));

@@ -90,6 +90,28 @@ struct World1DataTest : ::testing::Test {
         });
         return pads;
     }
+    // The pads in their designed order: the one that waits for nothing, then each one that
+    // waits for the pad before it. Stops early if the order is not one chain.
+    std::vector<progression::Unlockable*> Chain() const {
+        const auto all = Pads();
+        auto* order = app.FindObjectOfType<progression::UnlockableProgressionManager>();
+        std::vector<progression::Unlockable*> chain;
+        if (!order) return chain;
+        progression::Unlockable* previous = nullptr;
+        for (std::size_t n = 0; n < all.size(); ++n) {
+            progression::Unlockable* next = nullptr;
+            for (auto* p : all)
+                if (order->FindRequirement(p) == previous &&
+                    std::find(chain.begin(), chain.end(), p) == chain.end()) {
+                    next = p;
+                    break;
+                }
+            if (!next) break;
+            chain.push_back(next);
+            previous = next;
+        }
+        return chain;
+    }
     progression::Unlockable* Pad(const std::string& id) const {
         for (auto* p : Pads())
             if (p->ID() == id) return p;
@@ -150,14 +172,17 @@ TEST_F(World1DataTest, RunsAMinuteFromTheBootSceneWithNoErrorAndItsShelvesFill) 
 
 TEST_F(World1DataTest, TwentyFourPadsRiseInPriceEndAtTheTravelPointAndSaveUnderTheirOwnIds) {
     Boot();
-    const auto pads = Pads();
-    ASSERT_EQ(pads.size(), 24u);
+    ASSERT_EQ(Pads().size(), 24u);
+    const auto pads = Chain();
+    ASSERT_EQ(pads.size(), 24u) << "the pads are not one chain";
     for (std::size_t i = 1; i < pads.size(); ++i) {
         EXPECT_GT(pads[i]->price, pads[i - 1]->price) << pads[i]->sceneObject().name();
         // Roughly geometric, never a jump: the plan's x1.25 per pad, give or take.
         EXPECT_LE(pads[i]->price, pads[i - 1]->price * 16 / 10) << pads[i]->sceneObject().name();
     }
-    EXPECT_EQ(pads.front()->price, 20);
+    // The washer comes first: plates pile up from the first customer on.
+    EXPECT_EQ(pads.front()->ID(), "w1_unlock_dishWasher");
+    EXPECT_EQ(pads.front()->price, 15);
     // One new goal at a time: each pad waits for the one before it, and a fresh save shows
     // only the first.
     auto* order = app.FindObjectOfType<progression::UnlockableProgressionManager>();
@@ -193,6 +218,11 @@ TEST_F(World1DataTest, StandingOnThePadPaysItAndTheContentPopsInAndReportsTheUnl
     SceneObject* seat3 = Named("Table1/Seat3");
     ASSERT_NE(seat3, nullptr);
     EXPECT_FALSE(seat3->activeInHierarchy()) << "table 1 opens with two seats";
+    // Its pad waits for the washer's.
+    EXPECT_FALSE(pad->IsAvailable());
+    Pad("w1_unlock_dishWasher")->ForceUnlock();
+    ASSERT_GE(StepUntil([&] { return pad->IsAvailable(); }, static_cast<int>(8 / kDt)), 0)
+        << "the washer's unlock never made the next pad available";
     int unlocked = 0;
     EventConnection c = pad->Unlocked.Connect([&](progression::Unlockable*) { ++unlocked; });
     Purse()->AddResource(Cash(), pad->price + 5, true);
