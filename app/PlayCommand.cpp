@@ -17,6 +17,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiDrawListBuilder.h"
 
 using namespace bistro::platform;
 
@@ -241,6 +242,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         if (!app.isPaused()) app.Frame(dt);
         const glm::ivec2 px = (*window)->drawableSize();
         ui.Clear();
+        UiDrawListBuilder::Build(app, ui);
         if (app.isPaused()) PausedOverlay(ui, px);
         (*renderer)->Draw(app, px.x, px.y, app.isPaused() ? 0.0f : app.time().deltaTime, &ui);
         (*window)->Swap();

@@ -11,6 +11,8 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiDrawListBuilder.h"
 
 using namespace bistro::platform;
 
@@ -89,7 +91,9 @@ int RunShot(const ShotArgs& args) {
             (*renderer)->builder().Build(app, static_cast<float>(px.x) / static_cast<float>(px.y),
                                          dt, scratch);
     }
-    const RenderStats stats = (*renderer)->Draw(app, px.x, px.y, dt);
+    UiDrawList ui;
+    UiDrawListBuilder::Build(app, ui);
+    const RenderStats stats = (*renderer)->Draw(app, px.x, px.y, dt, &ui);
     const auto pixels = (*renderer)->ReadPixels(px.x, px.y);
     app.Quit();
     if (Status st = WritePng(args.out, px.x, px.y, pixels); !st.ok()) {

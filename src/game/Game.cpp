@@ -21,6 +21,7 @@
 #include "platform/data/DataScenes.h"
 #include "platform/nav/NavClasses.h"
 #include "platform/physics/PhysicsClasses.h"
+#include "presentation/PanelClasses.h"
 #include "presentation/PresentationClasses.h"
 #include "progression/ProgressionClasses.h"
 #include "progression/UnlockableClasses.h"
@@ -56,6 +57,7 @@ void RegisterAllClasses() {
     kitchen::RegisterSupplyClasses();
     staff::RegisterStaffClasses();
     presentation::RegisterPresentationClasses();
+    presentation::RegisterPanelClasses();
     rewarded::RegisterRewardedClasses();
     services::RegisterServicesClasses();
 }

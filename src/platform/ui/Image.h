@@ -1,6 +1,12 @@
 #pragma once
-// An interface image: a sprite tinted by a colour, optionally filled partially
-// (horizontal or radial). The renderer draws it; headless runs keep its state only.
+// An interface image: a sprite tinted by a colour, optionally filled partially. The sprite
+// name picks a built-in shape (see SpriteShapes.h). Fills:
+// - Horizontal: the shape cut at fillAmount of its width, from the left (fillOrigin 0) or
+//   the right (1); Vertical likewise from the bottom (0) or the top (1);
+// - Radial360: the sector of fillAmount x 360 degrees around the centre, starting at the
+//   bottom (fillOrigin 0), right (1), top (2) or left (3), clockwise unless fillClockwise is
+//   off.
+// The renderer draws it; headless runs keep its state only.
 #include <algorithm>
 #include <string>
 
@@ -30,6 +36,8 @@ public:
     std::string sprite;
     Color color;
     FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
     bool raycastTarget = true;
 
     float fillAmount() const { return fillAmount_; }
@@ -42,7 +50,10 @@ public:
         b.Field("color", &Image::color);
         b.Field("fillMethod", &Image::fillMethod);
         b.Field("fillAmount", &Image::fillAmount_);
+        b.Field("fillOrigin", &Image::fillOrigin);
+        b.Field("fillClockwise", &Image::fillClockwise);
         b.Field("raycastTarget", &Image::raycastTarget);
+        b.Method("SetFillAmount", &Image::SetFillAmount);
     }
 
 private:

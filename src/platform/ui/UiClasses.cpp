@@ -2,7 +2,10 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -10,10 +13,14 @@ namespace bistro::platform {
 
 void RegisterUiClasses() {
     ClassRegistry& r = ClassRegistry::Global();
+    r.AddComponent<Canvas>();
+    r.AddComponent<CanvasGroup>();
     r.AddComponent<RectTransform>();
     r.AddComponent<Image>();
     r.AddComponent<Text>();
     r.AddComponent<Button>();
+    r.AddComponent<HorizontalLayoutGroup>();
+    r.AddComponent<VerticalLayoutGroup>();
 }
 
 }  // namespace bistro::platform

@@ -2,8 +2,9 @@
 
 namespace bistro::platform {
 
-// The interface components (rect transforms, images, text labels, buttons). Subsystems whose
-// pooled templates carry them call this too: pools copy only registered components.
+// The interface components (canvases, groups, rect transforms, images, text labels, buttons, layout
+// groups). Subsystems whose pooled templates carry them call this too: pools copy only registered
+// components.
 void RegisterUiClasses();
 
 }  // namespace bistro::platform

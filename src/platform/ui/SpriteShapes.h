@@ -1,0 +1,44 @@
+#pragma once
+// The interface's built-in pictures: procedural shapes drawn with the white texture, picked
+// by an image's sprite name. Each has its own outline, so icons differ by shape and not by
+// colour alone. Shapes are triangles in the unit square of the image's rectangle (0,0
+// bottom-left, 1,1 top-right), each with a shade that darkens the image's colour for inner
+// details (a coin's face, a plate's rim).
+//
+// Names: square (also the empty name and any unknown name), circle, ring, coin, star,
+// plate, drop, diamond, triangle, hexagon, cross, heart, bubble, bar (a rounded bar),
+// arrow (pointing up), check, clock. The list is docs/data-format.md's too.
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Image.h"
+
+namespace bistro::platform {
+
+struct ShapeTriangle {
+    glm::vec2 a{0.0f}, b{0.0f}, c{0.0f};
+    glm::vec3 tint{1.0f};  // multiplies the image colour's rgb
+};
+
+// A convex piece of a filled shape, corners in order (unit square).
+struct ShapePolygon {
+    std::vector<glm::vec2> points;
+    glm::vec3 tint{1.0f};
+};
+
+// The shape of a sprite name; unknown names give the square.
+const std::vector<ShapeTriangle>& SpriteShape(std::string_view name);
+// Whether the name is one of the built-in shapes.
+bool IsKnownSpriteShape(std::string_view name);
+const std::vector<std::string_view>& SpriteShapeNames();
+
+// The part of `shape` that a fill leaves visible (see Image.h for the methods and origins).
+// An amount of 1 or FillMethod::None keeps the whole shape; 0 leaves nothing.
+void FillShape(const std::vector<ShapeTriangle>& shape, FillMethod method, float amount, int origin,
+               bool clockwise, std::vector<ShapePolygon>& out);
+
+// Area of a convex polygon (unit square units).
+float PolygonArea(const std::vector<glm::vec2>& points);
+
+}  // namespace bistro::platform

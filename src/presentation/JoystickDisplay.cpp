@@ -1,0 +1,24 @@
+#include "presentation/JoystickDisplay.h"
+
+#include "platform/core/Application.h"
+
+namespace bistro::presentation {
+
+using namespace bistro::platform;
+
+void JoystickDisplay::LateUpdate() {
+    characters::DragInput* drag = dragInputProvider
+                                      ? dragInputProvider->DragInput()
+                                      : app().FindObjectOfType<characters::DragInput>();
+    const bool shown = drag && drag->IsDragging();
+    if (SceneObject* c = content.Get(); c && c->activeSelf() != shown) c->SetActive(shown);
+    if (!shown) return;
+    if (RectTransform* a = anchor.Get()) {
+        a->SetScreenPosition(drag->InitialMousePos());
+        if (auto placed = a->Placed(); placed && placed->scale.x > 0.0f)
+            a->sizeDelta = glm::vec2(2.0f * drag->Radius() / placed->scale.x);
+    }
+    if (RectTransform* k = knob.Get()) k->SetScreenPosition(drag->MousePos());
+}
+
+}  // namespace bistro::presentation
