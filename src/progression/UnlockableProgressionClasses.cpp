@@ -3,6 +3,7 @@
 #include "platform/core/Reflection.h"
 #include "progression/UnlockableAudioManager.h"
 #include "progression/UnlockableNavigationAgentPreserver.h"
+#include "progression/UnlockablePadDisplay.h"
 #include "progression/UnlockableProgressionManager.h"
 #include "progression/UnlockableUnlockedListener.h"
 
@@ -14,6 +15,7 @@ void RegisterUnlockableProgressionClasses() {
     r.AddComponent<UnlockableAudioManager>();
     r.AddComponent<UnlockableNavigationAgentPreserver>();
     r.AddComponent<UnlockableUnlockedListener>();
+    r.AddComponent<UnlockablePadDisplay>();
 }
 
 }  // namespace bistro::progression
