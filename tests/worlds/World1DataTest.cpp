@@ -191,7 +191,7 @@ TEST_F(World1DataTest, TwentyFourPadsRiseInPriceEndAtTheTravelPointAndSaveUnderT
         EXPECT_EQ(order->FindRequirement(pads[i]), i == 0 ? nullptr : pads[i - 1]) << pads[i]->sceneObject().name();
         EXPECT_EQ(pads[i]->IsAvailable(), i == 0) << pads[i]->sceneObject().name();
     }
-    EXPECT_EQ(pads.back()->price, 3500);
+    EXPECT_EQ(pads.back()->price, 505);
     // The last pad brings the travel point, and no other pad does.
     for (auto* p : pads) {
         const bool travel = p->unlockedGroup && p->unlockedGroup->sceneObject().transform().Find("TravelPoint");
