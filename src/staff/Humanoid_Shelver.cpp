@@ -36,15 +36,13 @@ bool Humanoid_Shelver::IsRunnable(const ShelverTarget& target) {
 }
 
 bool Humanoid_Shelver::TrySelectTarget() {
-    const int n = static_cast<int>(targets.size());
-    for (int i = 0; i < n; ++i) {
-        const int index = ((i + lastTargetIndex + 1) % n + n) % n;
-        if (!IsRunnable(targets[static_cast<std::size_t>(index)])) continue;
-        currentTarget_ = index;
-        lastTargetIndex = index;
-        return true;
-    }
-    return false;
+    const int index = NextRunnableTarget(
+        static_cast<int>(targets.size()), lastTargetIndex,
+        [this](int i) { return IsRunnable(targets[static_cast<std::size_t>(i)]); });
+    if (index < 0) return false;
+    currentTarget_ = index;
+    lastTargetIndex = index;
+    return true;
 }
 
 void Humanoid_Shelver::OnCreated() {

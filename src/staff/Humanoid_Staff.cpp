@@ -25,4 +25,13 @@ void Humanoid_Staff::StandAt(platform::Transform* spot) {
     if (!m->IsMoving()) m->GradualLookAt(p + spot->forward());
 }
 
+int Humanoid_Staff::NextRunnableTarget(int count, int lastIndex,
+                                       const std::function<bool(int)>& runnable) {
+    for (int i = 0; i < count; ++i) {
+        const int index = ((i + lastIndex + 1) % count + count) % count;
+        if (runnable(index)) return index;
+    }
+    return -1;
+}
+
 }  // namespace bistro::staff

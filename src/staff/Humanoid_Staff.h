@@ -1,6 +1,7 @@
 #pragma once
 // A worker: a character walked by navigation. Its kinds run their work loops as sequences
 // started whenever the worker's object is activated.
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "characters/humanoids/Humanoid.h"
@@ -36,6 +37,10 @@ protected:
     bool IsWalking();
     // Heads for `spot`; once standing, a turning step toward the way `spot` faces.
     void StandAt(platform::Transform* spot);
+    // One cyclic pass over `count` targets starting after `lastIndex`: the index of the first
+    // for which `runnable` holds, or -1. Workers take turns this way so none is starved.
+    static int NextRunnableTarget(int count, int lastIndex,
+                                  const std::function<bool(int)>& runnable);
 };
 
 }  // namespace bistro::staff
