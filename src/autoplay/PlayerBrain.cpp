@@ -196,8 +196,17 @@ void PlayerBrain::Tick() {
         if (task_.chore == Chore::Cook) task_.sawChefMode = true;
         return;
     }
-    if (task_.chore != Chore::None && (Done(task_) || now - task_.started > kTaskLimit))
-        task_ = Task{};
+    if (task_.chore != Chore::None) {
+        const bool overdue = now - task_.started > kTaskLimit;
+        if (Done(task_) || overdue) {
+            // A chore that keeps the cook waiting for nothing is dropped for a while, as a
+            // person would go and do something else: taken up again at once, it would hold
+            // the cook there for ever.
+            if (task_.gaveUp || (overdue && now - task_.lastProgress > kPatience))
+                GiveUp(task_, now);
+            task_ = Task{};
+        }
+    }
     if (task_.chore == Chore::None && now >= nextThink_) {
         nextThink_ = now + kThinkInterval;
         task_ = Choose();
@@ -301,14 +310,28 @@ bool PlayerBrain::Done(Task& t) {
         case Chore::Register: {
             const auto* r = static_cast<const customers::Register*>(target);
             const customers::CustomerQueue* q = r->queue.Get();
-            return r->IsCashierPresent() || !q || q->PendingCustomers.empty() || stood > 20.0;
+            if (r->IsCashierPresent() || !q || q->PendingCustomers.empty()) return true;
+            if (!standing) return false;
+            // Progress is a new head of the line: the last one paid.
+            const Component* head = q->PendingCustomers.front().Get();
+            if (head != t.waitingFor.Get()) {
+                t.waitingFor = Ref<Component>(const_cast<Component*>(head));
+                t.lastProgress = now;
+            }
+            t.gaveUp = now - t.lastProgress > kPatience;
+            return t.gaveUp;
         }
         case Chore::Fetch: {
             const auto* shelf = static_cast<const items::ItemGenerator*>(target);
             const items::TypedItemHolder* h = shelf->itemHolder.Get();
             const double patience =
                 std::max(2.0, static_cast<double>(shelf->spawnInterval) * t.want + 0.5);
-            return Carried(t.kind) >= t.want || FreeHands() == 0 || !h || stood > patience;
+            if (Carried(t.kind) >= t.want) return true;
+            if (FreeHands() > 0 && h && stood <= patience) return false;
+            // Hands filled on the way by other shelves, or the shelf gave nothing: this
+            // trip is no use, and the same trip again would end the same way.
+            t.gaveUp = Carried(t.kind) <= t.had;
+            return true;
         }
         case Chore::Deliver: {
             const auto* table = static_cast<const kitchen::CookingTable*>(target);
@@ -324,7 +347,10 @@ bool PlayerBrain::Done(Task& t) {
             const kitchen::ChefManagerBase* cm = table->ChefManager();
             if (t.sawChefMode) return true;  // the station has let go
             if (!cm || cm->HasMainChef() || cm->IsBusy()) return true;
-            return !table->CanRun() || t.reentries > 3;
+            if (!table->CanRun()) return true;
+            // Stepped in again and again, and the station never took the cook.
+            t.gaveUp = t.reentries > 3;
+            return t.gaveUp;
         }
         case Chore::PickDishes: {
             const auto* table = static_cast<const kitchen::CookingTable*>(target);
@@ -357,9 +383,26 @@ bool PlayerBrain::Done(Task& t) {
     return true;
 }
 
+void PlayerBrain::GiveUp(const Task& t, double now) {
+    if (!t.target) return;
+    resting_.push_back({t.target, now + kRestAfterGivingUp});
+    if (logChores) {
+        Log::Info("autoplay {:.1f}s: gives up on {} ({}) for {:.0f}s", now, ChoreName(t.chore),
+                  t.target->sceneObject().name(), kRestAfterGivingUp);
+    }
+}
+
+bool PlayerBrain::IsResting(const Component* target) const {
+    const double now = app_.time().time;
+    for (const Resting& r : resting_) {
+        if (r.target.Get() == target && now < r.until) return true;
+    }
+    return false;
+}
+
 bool PlayerBrain::MakeTask(Task& t, Chore chore, const Component* target,
                            std::vector<const Component*> candidates) {
-    if (!target) return false;
+    if (!target || IsResting(target)) return false;
     std::optional<Spot> spot = spots_.For(candidates, cookPos_);
     if (!spot) return false;
     t = Task{};
@@ -373,6 +416,8 @@ bool PlayerBrain::MakeTask(Task& t, Chore chore, const Component* target,
 // ------------------------------------------------------------------ choices
 
 PlayerBrain::Task PlayerBrain::Choose() {
+    const double now = app_.time().time;
+    std::erase_if(resting_, [now](const Resting& r) { return !r.target || now >= r.until; });
     Task t;
     if (ChooseServe(t) || ChooseDropPlates(t) || ChoosePad(t, false) || ChooseRegister(t)) return t;
     bool freeSeat = false;
@@ -439,7 +484,7 @@ bool PlayerBrain::ChooseRegister(Task& t) {
     for (customers::Register* r : view_.Registers()) {
         const customers::CustomerQueue* q = r->queue.Get();
         if (r->IsCashierPresent() || !q || q->PendingCustomers.empty()) continue;
-        return MakeTask(t, Chore::Register, r, {r});
+        if (MakeTask(t, Chore::Register, r, {r})) return true;
     }
     return false;
 }
@@ -608,6 +653,7 @@ bool PlayerBrain::ChooseCooking(Task& t) {
             if (MakeTask(t, Chore::Fetch, shelf, c)) {
                 t.kind = m.kind;
                 t.want = want;
+                t.had = Carried(m.kind);
                 return true;
             }
         }

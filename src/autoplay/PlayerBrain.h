@@ -8,6 +8,7 @@
 // a run is the same for the same seed.
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "autoplay/Spots.h"
 #include "autoplay/Steering.h"
@@ -47,6 +48,11 @@ public:
     static constexpr double kThinkInterval = 0.25;
     // Seconds between two scans for new pieces (an unlock or a load also rescans).
     static constexpr double kScanInterval = 2.0;
+    // Seconds of waiting somewhere with nothing happening (no customer paying at the
+    // register) before the cook gives up on it.
+    static constexpr double kPatience = 15.0;
+    // Seconds a chore given up on is left alone before the cook tries it again.
+    static constexpr double kRestAfterGivingUp = 30.0;
 
     explicit PlayerBrain(platform::Application& app)
         : app_(app), view_(app), spots_(app), steering_(app) {}
@@ -69,6 +75,7 @@ private:
         platform::Ref<platform::Component> target;  // the pad, stack, station... it is about
         const items::IItemInfo* kind = nullptr;     // Fetch: what to take
         int want = 0;                               // Fetch: how many in hand when done
+        int had = 0;                                // Fetch: how many in hand at the start
         Spot spot;
         double started = 0.0;
         double arrivedAt = -1.0;  // first time standing inside the spot
@@ -77,12 +84,21 @@ private:
         bool sawChefMode = false;
         bool steppingOut = false;
         int reentries = 0;
+        platform::Ref<platform::Component> waitingFor;  // Register: the head of the line
+        bool gaveUp = false;  // ended by running out of patience, not by being done
+    };
+    struct Resting {
+        platform::Ref<platform::Component> target;
+        double until = 0.0;
     };
 
     void Scan();
     Task Choose();
     bool Done(Task& t);
     void Carry(Task& t);
+    // Leaves t's target alone for kRestAfterGivingUp: no chore is made about it meanwhile.
+    void GiveUp(const Task& t, double now);
+    bool IsResting(const platform::Component* target) const;
     bool MakeTask(Task& t, Chore chore, const platform::Component* target,
                   std::vector<const platform::Component*> candidates);
 
@@ -113,6 +129,7 @@ private:
     Spots spots_;
     Steering steering_;
     Task task_;
+    std::vector<Resting> resting_;
     double nextThink_ = 0.0;
     double nextScan_ = 0.0;
     bool rescan_ = true;

@@ -2,7 +2,6 @@
 
 #include "characters/humanoids/HumanoidGraphic.h"
 #include "characters/humanoids/HumanoidGraphicManager.h"
-#include "characters/humanoids/Movement_NavMeshExtensions.h"
 #include "customers/CustomerStateMachine.h"
 #include "customers/Humanoid_Customer.h"
 #include "platform/anim/Animator.h"
@@ -53,13 +52,32 @@ void CustomerState::LeaveQueue() {
 }
 
 Sequence CustomerState::WalkToQueue(Ref<CustomerQueue> queue) {
-    CustomerQueue* line = queue.Get();
     Humanoid_Customer* customer = Customer();
-    if (!line || !customer) co_return;
+    if (!queue.Get() || !customer) co_return;
     LeaveQueue();
     queue_ = queue;
-    co_await characters::Movement_NavMeshExtensions::MoveToPosition(
-        customer->Movement(), line->GetCustomerPosition(customer));
+    // The line moves up while the customer walks to it. Heading for the slot it had on
+    // joining would take it to a spot that the one behind it, nearer and already standing,
+    // has taken by then, and each would hold the other there for good. So the walk follows
+    // the customer's slot as it changes and ends on the slot it holds now.
+    glm::vec3 target(0.0f);
+    bool sent = false;
+    for (;;) {
+        CustomerQueue* line = queue.Get();
+        customer = Customer();
+        characters::Movement_NavMesh* movement = customer ? customer->Movement() : nullptr;
+        // Gone, or out of the line already (it paid, or its state moved on).
+        if (!line || !movement || queue_.Get() != line) co_return;
+        const glm::vec3 slot = line->GetCustomerPosition(customer);
+        if (!sent || glm::distance(slot, target) > kSlotMoved) {
+            target = slot;
+            sent = true;
+            movement->SetDestination(slot);
+        } else if (!movement->IsMoving()) {
+            co_return;
+        }
+        co_await platform::NextFrame();
+    }
 }
 
 Sequence CustomerState::KeepQueue(Ref<CustomerQueue> queue) {

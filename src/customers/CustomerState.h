@@ -40,7 +40,8 @@ protected:
     // Sets the animator bool of the customer's model; nothing without a model or animator.
     void SetAnimatorBool(const std::string& name, bool value);
 
-    // Joins `queue` and walks to the customer's slot in it.
+    // Joins `queue` and walks to the customer's slot in it, following the slot as the line
+    // moves up on the way; ends standing on it (or at once when the customer may not move).
     platform::Sequence WalkToQueue(platform::Ref<CustomerQueue> queue);
     // Keeps the customer on its slot as the line moves up and turns it to face the line's
     // way while it stands; runs until stopped.
@@ -53,6 +54,9 @@ protected:
     platform::SequenceHandle main_;
 
 private:
+    // A slot that moved less than this is the one the customer walks to already.
+    static constexpr float kSlotMoved = 0.01f;
+
     platform::Ref<Humanoid_Customer> customer_;
     // The line the customer stands in, left on exit when the state is cut short.
     platform::Ref<CustomerQueue> queue_;

@@ -119,14 +119,19 @@ items::IItem* ChefManagerImpl::MakeDish(ChefManagerBase* chefManager, glm::vec3 
 
 Sequence ChefManagerImpl::HandDishOver(ChefManagerBase* chefManager, Ref<items::IItem> dish) {
     CookingTable* table = chefManager ? chefManager->Table() : nullptr;
-    items::IItemHolder* to = table ? table->DishHolder() : nullptr;
-    if (items::IItem* d = dish.Get()) {
-        // A run starts only with room for its dish, so a refusal means something else filled
-        // the holder meanwhile: the dish is dropped out of sight rather than left floating.
-        if (!to || !items::ItemHelper::AddItem(d, to, 0.0f)) {
-            Log::Warning("Station '{}' could not hand its dish over", sceneObject().name());
+    Ref<items::IItemHolder> to(table ? table->DishHolder() : nullptr);
+    while (items::IItem* d = dish.Get()) {
+        items::IItemHolder* holder = to.Get();
+        if (!holder) {
+            Log::Warning("Station '{}' has no dish holder; its dish is dropped", sceneObject().name());
             d->sceneObject().SetActive(false);
+            break;
         }
+        if (items::ItemHelper::AddItem(d, holder, 0.0f)) break;
+        // The run started with room, but the holder can fill while it cooks (an item that a
+        // worker could not take goes back to it). The dish waits on the station for room: a
+        // cooked dish is never thrown away.
+        co_await NextFrame();
     }
     co_await WaitSeconds(0.25f);
 }

@@ -62,7 +62,8 @@ protected:
     // A new dish from the table's dish kind, placed at the pose given; nullptr when the kind
     // has no template (logged).
     items::IItem* MakeDish(ChefManagerBase* chefManager, glm::vec3 position, glm::quat rotation);
-    // Adds the dish to the table's dish holder (it flies there), then waits 0.25 s.
+    // Adds the dish to the table's dish holder (it flies there), then waits 0.25 s. A full
+    // holder keeps the dish waiting on the station until there is room.
     platform::Sequence HandDishOver(ChefManagerBase* chefManager, platform::Ref<items::IItem> dish);
     // Drops everything from the station's holder, hides the ingredients, makes the dish at
     // the holder's first slot and hands it over.

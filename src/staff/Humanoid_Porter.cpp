@@ -24,8 +24,9 @@ Transform* Humanoid_Porter::IdlePosition() const {
 }
 
 const Humanoid_Porter::PorterTarget* Humanoid_Porter::CurrentTarget() const {
-    if (currentTarget_ < 0 || currentTarget_ >= static_cast<int>(targets.size())) return nullptr;
-    return &targets[static_cast<std::size_t>(currentTarget_)];
+    const int index = CurrentTargetIndex();
+    if (index < 0 || index >= static_cast<int>(targets.size())) return nullptr;
+    return &targets[static_cast<std::size_t>(index)];
 }
 
 bool Humanoid_Porter::IsRunnable(const PorterTarget& target) {
@@ -37,16 +38,6 @@ bool Humanoid_Porter::IsRunnable(const PorterTarget& target) {
         if (IsActive(source) && source->HasItem()) return true;
     }
     return false;
-}
-
-bool Humanoid_Porter::TrySelectTarget() {
-    const int index = NextRunnableTarget(
-        static_cast<int>(targets.size()), lastTargetIndex,
-        [this](int i) { return IsRunnable(targets[static_cast<std::size_t>(i)]); });
-    if (index < 0) return false;
-    currentTarget_ = index;
-    lastTargetIndex = index;
-    return true;
 }
 
 kitchen::TrashCan* Humanoid_Porter::NearestTrashCan() const {
@@ -84,38 +75,12 @@ void Humanoid_Porter::CollectTrashCans() {
 
 void Humanoid_Porter::OnEnabled() {
     Humanoid_Staff::OnEnabled();
-    currentTarget_ = -1;
-    if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
-    StartSequence(WorkLoop());
-}
-
-Sequence Humanoid_Porter::WorkLoop() {
-    co_await NextFrame();
-    for (;;) {
-        const auto frame = app().time().frameCount;
-        Halt();
-        co_await SearchTarget();
-        co_await RunTarget(currentTarget_);
-        currentTarget_ = -1;
-        // A task that ended at once (hands that take nothing) must not spin within a frame.
-        if (app().time().frameCount == frame) co_await NextFrame();
-    }
-}
-
-Sequence Humanoid_Porter::SearchTarget() {
-    for (;;) {
-        if (TrySelectTarget()) co_return;
-        const double start = app().time().time;
-        while (app().time().time - start < kSearchPeriod) {
-            StandAt(IdlePosition());
-            co_await NextFrame();
-        }
-    }
+    StartTargetLoop();
 }
 
 Sequence Humanoid_Porter::RunTarget(int index) {
     StaffItemHolder_Typed* hands = ItemHolder();
-    if (!hands || index < 0 || index >= static_cast<int>(targets.size())) co_return;
+    if (!hands) co_return;
     // Copied: the loop must not hold a reference into the designer's list across frames.
     const PorterTarget target = targets[static_cast<std::size_t>(index)];
     kitchen::CookingTableIngredientHolder* destination = target.destinationIngredientHolder.Get();
@@ -127,7 +92,6 @@ Sequence Humanoid_Porter::RunTarget(int index) {
         co_await Fetch(source);
     }
     co_await Dump(target.destinationIngredientHolder);
-    if (StaffItemHolder_Typed* h = ItemHolder()) h->ResetAllowedItems();
 }
 
 Sequence Humanoid_Porter::Fetch(Ref<items::GenericItemHolder> source) {

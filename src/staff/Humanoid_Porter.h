@@ -24,7 +24,6 @@ namespace bistro::staff {
 class Humanoid_Porter : public Humanoid_Staff {
 public:
     static constexpr const char* kClassName = "Humanoid_Porter";
-    static constexpr float kSearchPeriod = 0.5f;  // seconds between two target searches
 
     struct PorterTarget {
         std::vector<platform::Ref<items::GenericItemHolder>>
@@ -42,7 +41,6 @@ public:
     platform::Ref<platform::SceneObject> idlePosition;
     float patience = 5.0f;  // seconds of standing at the destination before trashing the load
     platform::Ref<StaffItemHolder_Typed> itemHolder;  // none: the one on this object
-    int lastTargetIndex = 0;
 
     StaffItemHolder_Typed* ItemHolder() const { return itemHolder.Get(); }
     std::vector<PorterTarget>& Targets() { return targets; }
@@ -57,8 +55,6 @@ public:
 
     // The destination is active with room, and an active source holds an item.
     static bool IsRunnable(const PorterTarget& target);
-    // One cyclic search from lastTargetIndex + 1; the first runnable target becomes current.
-    bool TrySelectTarget();
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -74,16 +70,21 @@ public:
                [](const Humanoid_Porter& p) { return p.patience >= 0.0f; });
     }
 
+protected:
+    int TargetCount() const override { return static_cast<int>(targets.size()); }
+    bool IsTargetRunnable(int index) const override {
+        return IsRunnable(targets[static_cast<std::size_t>(index)]);
+    }
+    platform::Sequence RunTarget(int index) override;
+    platform::Transform* IdleSpot() const override { return IdlePosition(); }
+    StaffItemHolder_Typed* TaskHands() const override { return ItemHolder(); }
+
 private:
-    platform::Sequence WorkLoop();
-    platform::Sequence SearchTarget();
-    platform::Sequence RunTarget(int index);
     platform::Sequence Fetch(platform::Ref<items::GenericItemHolder> source);
     platform::Sequence Dump(platform::Ref<kitchen::CookingTableIngredientHolder> destination);
     platform::Sequence Trash();
     void CollectTrashCans();
 
-    int currentTarget_ = -1;
     std::vector<platform::Ref<kitchen::TrashCan>> trashCans_;
     bool warnedNoTrashCan_ = false;
 };

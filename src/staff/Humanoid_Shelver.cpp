@@ -22,8 +22,9 @@ Transform* Humanoid_Shelver::IdlePosition() const {
 }
 
 const Humanoid_Shelver::ShelverTarget* Humanoid_Shelver::CurrentTarget() const {
-    if (currentTarget_ < 0 || currentTarget_ >= static_cast<int>(targets.size())) return nullptr;
-    return &targets[static_cast<std::size_t>(currentTarget_)];
+    const int index = CurrentTargetIndex();
+    if (index < 0 || index >= static_cast<int>(targets.size())) return nullptr;
+    return &targets[static_cast<std::size_t>(index)];
 }
 
 bool Humanoid_Shelver::IsRunnable(const ShelverTarget& target) {
@@ -35,16 +36,6 @@ bool Humanoid_Shelver::IsRunnable(const ShelverTarget& target) {
     return shelf && dishes && shelf->HasCapacity() && dishes->HasItem();
 }
 
-bool Humanoid_Shelver::TrySelectTarget() {
-    const int index = NextRunnableTarget(
-        static_cast<int>(targets.size()), lastTargetIndex,
-        [this](int i) { return IsRunnable(targets[static_cast<std::size_t>(i)]); });
-    if (index < 0) return false;
-    currentTarget_ = index;
-    lastTargetIndex = index;
-    return true;
-}
-
 void Humanoid_Shelver::OnCreated() {
     Humanoid_Staff::OnCreated();
     if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
@@ -53,38 +44,12 @@ void Humanoid_Shelver::OnCreated() {
 
 void Humanoid_Shelver::OnEnabled() {
     Humanoid_Staff::OnEnabled();
-    currentTarget_ = -1;
-    if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
-    StartSequence(WorkLoop());
-}
-
-Sequence Humanoid_Shelver::WorkLoop() {
-    co_await NextFrame();
-    for (;;) {
-        const auto frame = app().time().frameCount;
-        Halt();
-        co_await SearchTarget();
-        co_await RunTarget(currentTarget_);
-        currentTarget_ = -1;
-        // A task that ended at once (hands that take nothing) must not spin within a frame.
-        if (app().time().frameCount == frame) co_await NextFrame();
-    }
-}
-
-Sequence Humanoid_Shelver::SearchTarget() {
-    for (;;) {
-        if (TrySelectTarget()) co_return;
-        const double start = app().time().time;
-        while (app().time().time - start < kSearchPeriod) {
-            StandAt(IdlePosition());
-            co_await NextFrame();
-        }
-    }
+    StartTargetLoop();
 }
 
 Sequence Humanoid_Shelver::RunTarget(int index) {
     StaffItemHolder_Typed* hands = ItemHolder();
-    if (!hands || index < 0 || index >= static_cast<int>(targets.size())) co_return;
+    if (!hands) co_return;
     const ShelverTarget target = targets[static_cast<std::size_t>(index)];
     kitchen::CookingTable* cooking = target.cookingTable.Get();
     customers::DishTable* serving = target.dishTable.Get();
@@ -108,7 +73,6 @@ Sequence Humanoid_Shelver::RunTarget(int index) {
         if (s) HeadFor(s->transform().position());
         co_await NextFrame();
     }
-    if (StaffItemHolder_Typed* h = ItemHolder()) h->ResetAllowedItems();
 }
 
 }  // namespace bistro::staff

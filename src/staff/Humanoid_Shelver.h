@@ -21,7 +21,6 @@ namespace bistro::staff {
 class Humanoid_Shelver : public Humanoid_Staff {
 public:
     static constexpr const char* kClassName = "Humanoid_Shelver";
-    static constexpr float kSearchPeriod = 0.5f;  // seconds between two target searches
 
     struct ShelverTarget {
         platform::Ref<kitchen::CookingTable> cookingTable;
@@ -37,7 +36,6 @@ public:
     std::vector<ShelverTarget> targets;
     platform::Ref<platform::SceneObject> idlePosition;
     platform::Ref<StaffItemHolder_Typed> itemHolder;  // none: the one on this object
-    int lastTargetIndex = 0;
 
     StaffItemHolder_Typed* ItemHolder() const { return itemHolder.Get(); }
     std::vector<ShelverTarget>& Targets() { return targets; }
@@ -47,8 +45,6 @@ public:
 
     // Both tables are active, the serving table has room and the cooking table has a dish.
     static bool IsRunnable(const ShelverTarget& target);
-    // One cyclic search from lastTargetIndex + 1; the first runnable target becomes current.
-    bool TrySelectTarget();
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -61,12 +57,14 @@ public:
         b.Field("itemHolder", &Humanoid_Shelver::itemHolder);
     }
 
-private:
-    platform::Sequence WorkLoop();
-    platform::Sequence SearchTarget();
-    platform::Sequence RunTarget(int index);
-
-    int currentTarget_ = -1;
+protected:
+    int TargetCount() const override { return static_cast<int>(targets.size()); }
+    bool IsTargetRunnable(int index) const override {
+        return IsRunnable(targets[static_cast<std::size_t>(index)]);
+    }
+    platform::Sequence RunTarget(int index) override;
+    platform::Transform* IdleSpot() const override { return IdlePosition(); }
+    StaffItemHolder_Typed* TaskHands() const override { return ItemHolder(); }
 };
 
 }  // namespace bistro::staff

@@ -1,8 +1,11 @@
 #include "staff/Humanoid_Staff.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::staff {
+
+using namespace bistro::platform;
 
 void Humanoid_Staff::Halt() {
     if (characters::Movement_NavMesh* m = Movement()) m->SetDestination(transform().position());
@@ -17,7 +20,7 @@ bool Humanoid_Staff::IsWalking() {
     return m && m->IsMoving();
 }
 
-void Humanoid_Staff::StandAt(platform::Transform* spot) {
+void Humanoid_Staff::StandAt(Transform* spot) {
     characters::Movement_NavMesh* m = Movement();
     if (!m || !spot) return;
     const glm::vec3 p = spot->position();
@@ -32,6 +35,51 @@ int Humanoid_Staff::NextRunnableTarget(int count, int lastIndex,
         if (runnable(index)) return index;
     }
     return -1;
+}
+
+bool Humanoid_Staff::TrySelectTarget() {
+    const int index = NextRunnableTarget(TargetCount(), lastTargetIndex,
+                                         [this](int i) { return IsTargetRunnable(i); });
+    if (index < 0) return false;
+    currentTarget_ = index;
+    lastTargetIndex = index;
+    return true;
+}
+
+void Humanoid_Staff::StartTargetLoop() {
+    currentTarget_ = -1;
+    if (StaffItemHolder_Typed* hands = TaskHands()) hands->ResetAllowedItems();
+    StartSequence(TargetLoop());
+}
+
+Sequence Humanoid_Staff::RunTarget(int /*index*/) {
+    co_return;
+}
+
+Sequence Humanoid_Staff::TargetLoop() {
+    co_await NextFrame();
+    for (;;) {
+        const auto frame = app().time().frameCount;
+        Halt();
+        co_await SearchTarget();
+        if (currentTarget_ >= 0 && currentTarget_ < TargetCount())
+            co_await RunTarget(currentTarget_);
+        if (StaffItemHolder_Typed* hands = TaskHands()) hands->ResetAllowedItems();
+        currentTarget_ = -1;
+        // A task that ended at once (hands that take nothing) must not spin within a frame.
+        if (app().time().frameCount == frame) co_await NextFrame();
+    }
+}
+
+Sequence Humanoid_Staff::SearchTarget() {
+    for (;;) {
+        if (TrySelectTarget()) co_return;
+        const double start = app().time().time;
+        while (app().time().time - start < kSearchPeriod) {
+            StandAt(IdleSpot());
+            co_await NextFrame();
+        }
+    }
 }
 
 }  // namespace bistro::staff

@@ -1,12 +1,18 @@
 #pragma once
 // A worker: a character walked by navigation. Its kinds run their work loops as sequences
 // started whenever the worker's object is activated.
+//
+// Kinds that take turns among designer targets (porters, shelvers) share one loop: wait a
+// frame, then forever stop, search the targets (idling between searches) and run the one
+// found. Such a kind says how many targets it has, which are runnable and how one is run.
 #include <functional>
 #include <glm/glm.hpp>
 
 #include "characters/humanoids/Humanoid.h"
 #include "characters/humanoids/Movement_NavMesh.h"
 #include "platform/core/Reflection.h"
+#include "platform/sequence/Sequence.h"
+#include "staff/StaffItemHolder_Typed.h"
 
 namespace bistro::platform {
 class Transform;
@@ -17,11 +23,18 @@ namespace bistro::staff {
 class Humanoid_Staff : public characters::Humanoid {
 public:
     static constexpr const char* kClassName = "Humanoid_Staff";
+    static constexpr float kSearchPeriod = 0.5f;  // seconds between two target searches
+
+    // The target run last by a kind that takes turns; the next search starts after it.
+    int lastTargetIndex = 0;
 
     // The navigation movement on the same object, or nullptr when there is none.
     characters::Movement_NavMesh* Movement() {
         return dynamic_cast<characters::Movement_NavMesh*>(GetMovement());
     }
+
+    // One cyclic search from lastTargetIndex + 1; the first runnable target becomes current.
+    bool TrySelectTarget();
 
     template <class B>
     static void Describe(B& b) {
@@ -41,6 +54,26 @@ protected:
     // for which `runnable` holds, or -1. Workers take turns this way so none is starved.
     static int NextRunnableTarget(int count, int lastIndex,
                                   const std::function<bool(int)>& runnable);
+
+    // Starts the target loop afresh with hands that take nothing (from OnEnabled).
+    void StartTargetLoop();
+    // The target being run, or -1 while searching.
+    int CurrentTargetIndex() const { return currentTarget_; }
+
+    // What a kind that takes turns among targets tells the loop.
+    virtual int TargetCount() const { return 0; }
+    virtual bool IsTargetRunnable(int /*index*/) const { return false; }
+    // Runs target `index` (a valid index); the loop empties the hands' allowed kinds after.
+    virtual platform::Sequence RunTarget(int index);
+    // Where the worker waits between searches; nullptr: wherever it stands.
+    virtual platform::Transform* IdleSpot() const { return nullptr; }
+    virtual StaffItemHolder_Typed* TaskHands() const { return nullptr; }
+
+private:
+    platform::Sequence TargetLoop();
+    platform::Sequence SearchTarget();
+
+    int currentTarget_ = -1;
 };
 
 }  // namespace bistro::staff

@@ -108,4 +108,36 @@ TEST_F(CustomerServiceTest, TheCookChecksTheCustomerOutAndCollectsPaymentAndTip)
     EXPECT_FALSE(cook->ChefMode());
 }
 
+// The head of the register's line never comes up (it cannot move). Waiting for it would
+// keep the cook at the register for ever; it gives up, collects the cash lying about, and
+// looks in at the register again a while later.
+TEST_F(CustomerServiceTest, TheCookGivesUpOnALineWhoseHeadNeverComesAndReturnsLater) {
+    CashierSpot();
+    registerCash->AddResource(&cash, 30, true);
+    Collectable(registerCash, reg->transform().position() + glm::vec3(0, 0, 1.5f));
+    SceneObject* body = CustomerBody("Stuck");
+    auto* checkout = body->AddComponentWith<CustomerState_Checkout>(
+        [&](CustomerState_Checkout& s) { s.cash = &cash; });
+    Humanoid_Customer* stuck = Spawn(Finish(body, checkout), Order({{burger, 1}}));
+    stuck->Movement()->SetCanMove(false);
+    Joystick();
+    Player({0, 0, 5.5f}, 4.0f);
+    autoplay::AutoPlayer& player = autoplay::AutoPlayer::Install(app);
+    const autoplay::PlayerBrain& brain = player.Brain();
+    using Chore = autoplay::PlayerBrain::Chore;
+
+    ASSERT_GT(StepUntil([&] { return reg->IsPlayerPresent(); }, 500), 0)
+        << autoplay::PlayerBrain::ChoreName(brain.CurrentChore());
+    EXPECT_EQ(brain.CurrentChore(), Chore::Register);
+    const float arrived = Now();
+    ASSERT_GT(StepUntil([&] { return purse->GetResourceCount(&cash) == 30; }, 2500), 0)
+        << "still " << autoplay::PlayerBrain::ChoreName(brain.CurrentChore());
+    EXPECT_GT(Now() - arrived, autoplay::PlayerBrain::kPatience);
+    ASSERT_EQ(reg->queue->GetCustomerIndex(stuck), 0);
+
+    const float collected = Now();
+    ASSERT_GT(StepUntil([&] { return brain.CurrentChore() == Chore::Register; }, 3000), 0);
+    EXPECT_GT(Now() - collected, 1.0f) << "the register rests a while after being given up";
+}
+
 }  // namespace

@@ -104,4 +104,35 @@ TEST_F(RegisterTest, AHeadCustomerStillWalkingCostsAWholeInterval) {
     EXPECT_LE(checkouts[0] - arrived, 1.05f);
 }
 
+// The line moves up while a customer is still walking to it, and the one who joins behind
+// it stands on the slot it was first given before it gets there. Heading for that slot,
+// it would push against the one standing on it for good, and nobody would pay again.
+TEST_F(RegisterTest, ACustomerWhoseSlotMovesUpOnTheWayStandsOnItsNewSlotAndPays) {
+    const glm::vec3 head = reg->queue->customerFormation->GetWorldPosition(0);
+    const glm::vec3 second = reg->queue->customerFormation->GetWorldPosition(1);
+    std::vector<Humanoid_Customer*> paid;
+    platform::EventConnection order =
+        Humanoid_Customer::CheckedOut().Connect([&](Humanoid_Customer* c) { paid.push_back(c); });
+
+    Humanoid_Customer* first = Payer(head + glm::vec3(-0.5f, 0, 0));
+    ASSERT_GT(StepUntil([&] { return AllStanding({first}); }, 200), 0);
+    Humanoid_Customer* far = Payer(entrance);  // the second slot, some 11 m away
+    Step(5);
+    ASSERT_EQ(reg->queue->GetCustomerIndex(far), 1);
+    reg->SetIsPlayerPresent(true);
+    ASSERT_GT(StepUntil([&] { return paid.size() == 1; }, 100), 0);
+    reg->SetIsPlayerPresent(false);
+    Humanoid_Customer* near = Payer(second + glm::vec3(0.6f, 0, -0.3f));
+    ASSERT_GT(StepUntil([&] { return AllStanding({near}); }, 200), 0);
+    ASSERT_FALSE(reg->queue->IsCustomerStandingInQueue(far)) << "still on its way";
+
+    const auto bothInLine = [&] { return AllStanding({far, near}); };
+    ASSERT_GT(StepUntil(bothInLine, 600), 0)
+        << "the walker at (" << Pos(far).x << ", " << Pos(far).z << ")";
+    EXPECT_LT(glm::distance(Pos(far), head), CustomerQueue::kStandingDistance);
+    reg->SetIsPlayerPresent(true);
+    ASSERT_GT(StepUntil([&] { return paid.size() == 3; }, 200), 0);
+    EXPECT_EQ(paid, (std::vector<Humanoid_Customer*>{first, far, near}));
+}
+
 }  // namespace

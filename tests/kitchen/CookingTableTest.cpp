@@ -68,6 +68,27 @@ TEST_F(CookingTableTest, AFullDishHolderStartsWhenADishIsTakenOut) {
     EXPECT_EQ(t.holders[0]->UsableItemCount(), 0);
 }
 
+// In play a worker who cannot take a dish bounces it back into the holder, which can start a
+// run on a slot that is then taken again before the dish comes out.
+TEST_F(CookingTableTest, ADishHolderFilledDuringTheRunKeepsTheDishWaitingUntilThereIsRoom) {
+    Built& t = Table({&bun}, 1, [](TestStation& s) { s.requiresChef = false; });
+    Feed(t);
+    ASSERT_TRUE(t.manager->IsBusy());
+    items::IItem* intruder = burger.Template()->Create();
+    ASSERT_TRUE(items::ItemHelper::AddItemImmediate(intruder, t.dishes));
+    ASSERT_TRUE(StepTo([&] { return t.station->finishStarts == 1; }));
+    Step(100);
+    EXPECT_TRUE(t.manager->IsBusy()) << "the finish waits for room";
+    EXPECT_EQ(t.finished, 0);
+
+    ASSERT_EQ(t.dishes->ReleaseUsableItem(), intruder);
+    ASSERT_TRUE(StepTo([&] { return t.finished == 1; }));
+    ASSERT_EQ(t.dishes->TotalItemCount(), 1);
+    items::IItem* cooked = t.dishes->Items()[0].Get();
+    EXPECT_NE(cooked, intruder);
+    EXPECT_TRUE(cooked->sceneObject().activeInHierarchy()) << "the cooked dish was not thrown away";
+}
+
 TEST_F(CookingTableTest, AStationNeedingACookWaitsForAMainChefAndIgnoresASecondOne) {
     Built& t = Table({&bun}, 4);
     characters::Humanoid* first = StaffChef("First");

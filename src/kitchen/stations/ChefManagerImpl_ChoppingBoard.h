@@ -1,18 +1,16 @@
 #pragma once
 // A chopping board: the ingredients go onto the board and the cook chops them with the knife
 // in its right hand; the knife goes back to its place when the chopping stops.
-#include <vector>
-
 #include "characters/humanoids/Humanoid.h"
 #include "items/GenericItemHolder.h"
-#include "kitchen/ChefManagerImpl.h"
+#include "kitchen/stations/HandToolStation.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {
 
-class ChefManagerImpl_ChoppingBoard : public ChefManagerImpl {
+class ChefManagerImpl_ChoppingBoard : public HandToolStation {
 public:
     static constexpr const char* kClassName = "ChefManagerImpl_ChoppingBoard";
 
@@ -20,20 +18,11 @@ public:
     platform::Ref<platform::SceneObject> knife;
     platform::Ref<platform::SceneObject> defaultKnifePosition;
 
-    bool isRunning = false;
-    platform::Ref<characters::Humanoid> chef;
-
-    bool RequiresChef() const override { return true; }
     platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
     platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    void CancelRunMain() override;
 
     void SetChop(characters::Humanoid* cook, bool on);
-    void AlignKnife(const platform::Transform* reference);
-
-    // The knife follows the hand once the hand has been posed for the frame.
-    void LateUpdate() override;
+    void AlignKnife(const platform::Transform* reference) { AlignTool(reference); }
 
     template <class B>
     static void Describe(B& b) {
@@ -47,8 +36,10 @@ public:
                });
     }
 
-private:
-    void PutKnifeBack();
+protected:
+    platform::SceneObject* Tool() const override { return knife.Get(); }
+    platform::SceneObject* ToolRest() const override { return defaultKnifePosition.Get(); }
+    void SetToolAction(characters::Humanoid* cook, bool on) override { SetChop(cook, on); }
 };
 
 }  // namespace bistro::kitchen

@@ -1,10 +1,8 @@
 #pragma once
 // A stand mixer, which needs no cook: the ingredients drop into the bowl and vanish into the
 // batter, the mixer turns until the cooking time is up, and the dish comes out of the bowl.
-#include <vector>
-
 #include "items/GenericItemHolder.h"
-#include "kitchen/ChefManagerImpl.h"
+#include "kitchen/stations/VesselStation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
@@ -12,7 +10,7 @@
 
 namespace bistro::kitchen {
 
-class ChefManagerImpl_Mixer : public ChefManagerImpl {
+class ChefManagerImpl_Mixer : public VesselStation {
 public:
     static constexpr const char* kClassName = "ChefManagerImpl_Mixer";
 
@@ -20,16 +18,8 @@ public:
     platform::Ref<platform::Animator> mixerAnimator;
     platform::Ref<platform::SceneObject> mixerContent;  // the batter, shown while mixing
 
-    bool RequiresChef() const override { return false; }
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    void CancelRunMain() override;
-
-    void SetMixerAnimate(bool on);
-    float ToMixerDuration() const;
-
-    void OnFirstActivated() override;
+    void SetMixerAnimate(bool on) { SetVesselAnimate(on); }
+    float ToMixerDuration() const { return ToVesselDuration(); }
 
     template <class B>
     static void Describe(B& b) {
@@ -40,6 +30,11 @@ public:
         b.Rule("mixerItemHolder", "must name the bowl's holder",
                [](const ChefManagerImpl_Mixer& s) { return static_cast<bool>(s.mixerItemHolder); });
     }
+
+protected:
+    items::GenericItemHolder* VesselHolder() const override { return mixerItemHolder.Get(); }
+    platform::Animator* VesselAnimator() const override { return mixerAnimator.Get(); }
+    platform::SceneObject* VesselContent() const override { return mixerContent.Get(); }
 };
 
 }  // namespace bistro::kitchen

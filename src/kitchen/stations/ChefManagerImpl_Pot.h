@@ -1,10 +1,8 @@
 #pragma once
 // A pot, which needs no cook: the ingredients drop into the pot and vanish into the stew,
 // the stew simmers until the cooking time is up, and the dish comes out of the pot.
-#include <vector>
-
 #include "items/GenericItemHolder.h"
-#include "kitchen/ChefManagerImpl.h"
+#include "kitchen/stations/VesselStation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
@@ -12,7 +10,7 @@
 
 namespace bistro::kitchen {
 
-class ChefManagerImpl_Pot : public ChefManagerImpl {
+class ChefManagerImpl_Pot : public VesselStation {
 public:
     static constexpr const char* kClassName = "ChefManagerImpl_Pot";
 
@@ -20,16 +18,8 @@ public:
     platform::Ref<platform::Animator> potAnimator;
     platform::Ref<platform::SceneObject> potContent;  // the stew, shown while cooking
 
-    bool RequiresChef() const override { return false; }
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    void CancelRunMain() override;
-
-    void SetPotAnimate(bool on);
-    float ToPotDuration() const;
-
-    void OnFirstActivated() override;
+    void SetPotAnimate(bool on) { SetVesselAnimate(on); }
+    float ToPotDuration() const { return ToVesselDuration(); }
 
     template <class B>
     static void Describe(B& b) {
@@ -40,6 +30,11 @@ public:
         b.Rule("potItemHolder", "must name the pot's holder",
                [](const ChefManagerImpl_Pot& s) { return static_cast<bool>(s.potItemHolder); });
     }
+
+protected:
+    items::GenericItemHolder* VesselHolder() const override { return potItemHolder.Get(); }
+    platform::Animator* VesselAnimator() const override { return potAnimator.Get(); }
+    platform::SceneObject* VesselContent() const override { return potContent.Get(); }
 };
 
 }  // namespace bistro::kitchen

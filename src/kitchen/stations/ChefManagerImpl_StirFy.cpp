@@ -15,15 +15,6 @@ void ChefManagerImpl_StirFy::SetStir(characters::Humanoid* cook, bool on) {
     StationParts::SetEnabled(objectSpinner.Get(), on);
 }
 
-void ChefManagerImpl_StirFy::AlignStirrer(const Transform* reference) {
-    StationParts::Align(stirrer.Get(), reference);
-}
-
-void ChefManagerImpl_StirFy::PutStirrerBack() {
-    SceneObject* home = defaultStirrerPosition.Get();
-    AlignStirrer(home ? &home->transform() : nullptr);
-}
-
 Sequence ChefManagerImpl_StirFy::RunPrep(ChefManagerBase* /*chefManager*/,
                                          Ingredients ingredients) {
     for (std::size_t i = 0; i < ingredients.size(); ++i) {
@@ -38,35 +29,12 @@ Sequence ChefManagerImpl_StirFy::RunPrep(ChefManagerBase* /*chefManager*/,
     co_return;
 }
 
-Sequence ChefManagerImpl_StirFy::RunMain(ChefManagerBase* chefManager,
-                                         Ingredients /*ingredients*/) {
-    const float d = chefManager->Duration();
-    chef = chefManager->CurrentChef();
-    isRunning = true;
-    SetStir(chef.Get(), true);
-    co_await WaitSeconds(d);
-    SetStir(chef.Get(), false);
-    isRunning = false;
-    PutStirrerBack();
-}
-
 Sequence ChefManagerImpl_StirFy::RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) {
     for (const Ref<items::GenericItemHolder>& h : itemHolders) StationParts::ReleaseAll(h.Get());
     HideIngredients(ingredients);
     const StationParts::Pose at =
         StationParts::SlotPose(itemHolders.empty() ? nullptr : itemHolders[0].Get());
     co_await HandDishOver(chefManager, MakeDish(chefManager, at.position, at.rotation));
-}
-
-void ChefManagerImpl_StirFy::CancelRunMain() {
-    isRunning = false;
-    SetStir(chef.Get(), false);
-    PutStirrerBack();
-}
-
-void ChefManagerImpl_StirFy::LateUpdate() {
-    if (!isRunning || !chef) return;
-    AlignStirrer(StationCook::RightHand(chef.Get()));
 }
 
 }  // namespace bistro::kitchen

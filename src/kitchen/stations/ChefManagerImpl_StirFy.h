@@ -7,14 +7,14 @@
 #include "characters/cameras/ObjectSpinner.h"
 #include "characters/humanoids/Humanoid.h"
 #include "items/GenericItemHolder.h"
-#include "kitchen/ChefManagerImpl.h"
+#include "kitchen/stations/HandToolStation.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {
 
-class ChefManagerImpl_StirFy : public ChefManagerImpl {
+class ChefManagerImpl_StirFy : public HandToolStation {
 public:
     static constexpr const char* kClassName = "ChefManagerImpl_StirFy";
 
@@ -25,20 +25,11 @@ public:
     platform::Ref<platform::SceneObject> defaultStirrerPosition;
     platform::Ref<characters::ObjectSpinner> objectSpinner;
 
-    bool isRunning = false;
-    platform::Ref<characters::Humanoid> chef;
-
-    bool RequiresChef() const override { return true; }
     platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
     platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    void CancelRunMain() override;
 
     void SetStir(characters::Humanoid* cook, bool on);
-    void AlignStirrer(const platform::Transform* reference);
-
-    // The stirrer follows the hand once the hand has been posed for the frame.
-    void LateUpdate() override;
+    void AlignStirrer(const platform::Transform* reference) { AlignTool(reference); }
 
     template <class B>
     static void Describe(B& b) {
@@ -51,8 +42,12 @@ public:
                [](const ChefManagerImpl_StirFy& s) { return !s.itemHolders.empty(); });
     }
 
-private:
-    void PutStirrerBack();
+protected:
+    platform::SceneObject* Tool() const override { return stirrer.Get(); }
+    platform::SceneObject* ToolRest() const override { return defaultStirrerPosition.Get(); }
+    void SetToolAction(characters::Humanoid* cook, bool on) override { SetStir(cook, on); }
+    // The stir plays at its own pace.
+    bool PacesAction() const override { return false; }
 };
 
 }  // namespace bistro::kitchen

@@ -6,14 +6,14 @@
 
 #include "characters/humanoids/Humanoid.h"
 #include "items/GenericItemHolder.h"
-#include "kitchen/ChefManagerImpl.h"
+#include "kitchen/stations/HandToolStation.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {
 
-class ChefManagerImpl_Torcher : public ChefManagerImpl {
+class ChefManagerImpl_Torcher : public HandToolStation {
 public:
     static constexpr const char* kClassName = "ChefManagerImpl_Torcher";
 
@@ -22,23 +22,15 @@ public:
     platform::Ref<platform::SceneObject> torchFlame;
     platform::Ref<platform::SceneObject> defaultTorchPosition;
 
-    bool isRunning = false;
     // Made in preparation and kept across a cancellation, so an interrupted run hands over
     // the same dish.
     platform::Ref<items::IItem> dish;
-    platform::Ref<characters::Humanoid> chef;
 
-    bool RequiresChef() const override { return true; }
     platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
     platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    void CancelRunMain() override;
 
     void SetTorch(characters::Humanoid* cook, bool on);
-    void AlignTorch(const platform::Transform* reference);
-
-    // The torch follows the hand once the hand has been posed for the frame.
-    void LateUpdate() override;
+    void AlignTorch(const platform::Transform* reference) { AlignTool(reference); }
 
     template <class B>
     static void Describe(B& b) {
@@ -51,8 +43,10 @@ public:
                [](const ChefManagerImpl_Torcher& s) { return static_cast<bool>(s.itemHolder); });
     }
 
-private:
-    void PutTorchBack();
+protected:
+    platform::SceneObject* Tool() const override { return torch.Get(); }
+    platform::SceneObject* ToolRest() const override { return defaultTorchPosition.Get(); }
+    void SetToolAction(characters::Humanoid* cook, bool on) override { SetTorch(cook, on); }
 };
 
 }  // namespace bistro::kitchen
