@@ -170,6 +170,7 @@ void ExpectKeptOrCarriedOn(const Rows& before, const Rows& after) {
 }
 
 TEST(CrashSafety, KilledWhilePlayingTheSaveOpensSoundAndPlaysOn) {
+    static constexpr const char* kPurse = "resources_w1_cash";
     bistro::platform::test::TempDir save;
     bistro::platform::test::TempDir logs;
     const fs::path db = save.path() / bistro::platform::PrefsStore::kFileName;
@@ -179,7 +180,7 @@ TEST(CrashSafety, KilledWhilePlayingTheSaveOpensSoundAndPlaysOn) {
         // Cash to spend, so that the rounds have pads paid and unlocked to lose.
         auto seeded = bistro::platform::PrefsStore::Open(save.path());
         ASSERT_TRUE(seeded.ok()) << seeded.error();
-        (*seeded)->SetString("resources_w1_cash", R"({"list":[{"id":"cash","count":400}]})");
+        (*seeded)->SetString(kPurse, R"({"list":[{"id":"cash","count":400}]})");
         ASSERT_TRUE((*seeded)->Save());
     }
     bool unlocksAtStake = false;
@@ -187,6 +188,9 @@ TEST(CrashSafety, KilledWhilePlayingTheSaveOpensSoundAndPlaysOn) {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const fs::path log = logs.path() / ("play" + std::to_string(round) + ".log");
+        const std::optional<Rows> atStart = ReadDurable(db);
+        ASSERT_TRUE(atStart && atStart->count(kPurse));
+        const std::string startPurse = atStart->at(kPurse).text;
         // Each launch counts a session: the kill round's run is session 2r+1, its follow-up 2r+2.
         const std::string session = std::to_string(2 * round + 1);
         Child game({"sim", "--world", "1", "--speed", "max", "--seconds", "100000", "--autoplay",
@@ -194,16 +198,17 @@ TEST(CrashSafety, KilledWhilePlayingTheSaveOpensSoundAndPlaysOn) {
                    log);
         ASSERT_TRUE(game.started());
 
-        // Wait for an autosave of this run: its session count and the player's purse on disk.
+        // Wait for an autosave of this run: its session count, and the player's purse on disk
+        // moved on from what the run started with (so the purse really is autosaved, not only
+        // written when the game quits).
         std::optional<Rows> durable;
         const auto deadline = std::chrono::steady_clock::now() + kMaxWait;
         for (;;) {
             if (std::optional<Rows> rows = ReadDurable(db)) {
                 auto count = rows->find("sessionCount");
-                bool purse = false;
-                for (const auto& [key, value] : *rows)
-                    purse = purse || StartsWith(key, "resources_");
-                if (purse && count != rows->end() && count->second.text == session) {
+                auto purse = rows->find(kPurse);
+                const bool moved = purse != rows->end() && purse->second.text != startPurse;
+                if (moved && count != rows->end() && count->second.text == session) {
                     durable = std::move(rows);
                     break;
                 }

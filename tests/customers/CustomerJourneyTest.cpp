@@ -179,6 +179,28 @@ TEST_F(CustomerWaitingTest, RegularsInLineTakeServingsAsTheyAppear) {
     EXPECT_FALSE(burgerTable->itemHolder->HasItem());
 }
 
+TEST_F(CustomerWaitingTest, WithEverySeatTakenItWaitsWithItsDishesAndSitsWhenOneFrees) {
+    // Both seats held by someone else (the template stands in for the other diners).
+    seats[0]->SetCustomer(regularTemplate);
+    seats[1]->SetCustomer(regularTemplate);
+    Stock(burgerTable, 1);
+    reg->SetIsPlayerPresent(true);
+    Humanoid_Customer* customer = Spawn(regularTemplate, Order({{burger, 1}}));
+    ASSERT_GT(StepUntil([&] { return IsIn<CustomerState_Eat>(customer); }, 1000), 0);
+    Step(300);
+    EXPECT_TRUE(IsIn<CustomerState_Eat>(customer)) << "no seat: it neither eats nor leaves";
+    EXPECT_EQ(customer->ItemHolder()->TotalItemCount(), 1) << "it keeps its dish";
+    EXPECT_FALSE(AnimatorOf(customer)->GetBool("Sit"));
+    EXPECT_EQ(registerCash->GetResourceCount(&cash), 0);
+
+    seats[1]->SetCustomer(nullptr);
+    ASSERT_GT(StepUntil([&] { return AnimatorOf(customer)->GetBool("Eat"); }, 1000), 0);
+    EXPECT_EQ(seats[1]->Customer(), customer);
+    EXPECT_EQ(seats[0]->Customer(), regularTemplate) << "the taken seat was left alone";
+    EXPECT_GT(StepUntil([&] { return registerCash->GetResourceCount(&cash) > 0; }, 3000), 0)
+        << "it went on to pay";
+}
+
 TEST_F(CustomerWaitingTest, FinishingMidStateGivesUpTheLineTheTableAndTheSeat) {
     int finished = 0;
     auto counting = Humanoid_Customer::Finished().Connect([&](Humanoid_Customer*) { ++finished; });
