@@ -15,6 +15,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdk/ToastOverlay.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiDrawListBuilder.h"
@@ -243,6 +244,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         const glm::ivec2 px = (*window)->drawableSize();
         ui.Clear();
         UiDrawListBuilder::Build(app, ui);
+        DrawToast(app, ui, px);
         if (app.isPaused()) PausedOverlay(ui, px);
         (*renderer)->Draw(app, px.x, px.y, app.isPaused() ? 0.0f : app.time().deltaTime, &ui);
         (*window)->Swap();

@@ -8,9 +8,11 @@
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
+#include "platform/input/Screen.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdk/ToastOverlay.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiDrawListBuilder.h"
 
@@ -81,6 +83,8 @@ int RunShot(const ShotArgs& args) {
     }
     if (args.autoplay) autoplay::AutoPlayer::Install(app);
     const glm::ivec2 px = (*window)->drawableSize();
+    // The interface is laid out for the picture's size, from the first frame on.
+    Screen::Of(app).SetSize(px.x, px.y);
     const float dt = 1.0f / 60.0f;
     const long long frames = std::max(1LL, static_cast<long long>(args.after / dt + 0.5));
     RenderList scratch;
@@ -93,6 +97,7 @@ int RunShot(const ShotArgs& args) {
     }
     UiDrawList ui;
     UiDrawListBuilder::Build(app, ui);
+    DrawToast(app, ui, px);
     const RenderStats stats = (*renderer)->Draw(app, px.x, px.y, dt, &ui);
     const auto pixels = (*renderer)->ReadPixels(px.x, px.y);
     app.Quit();

@@ -18,6 +18,10 @@
 #include "economy/ResourceSystemSaveTransferManager.h"
 #include "economy/ScriptableResourceManager.h"
 #include "economy/ScriptableResourceManagerSetter.h"
+#include "economy/display/CashUIManager.h"
+#include "economy/display/ResourceDisplayer.h"
+#include "economy/display/ResourceDisplayerCashIconOverrider.h"
+#include "economy/display/ResourcesDisplayer.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/UiClasses.h"
 
@@ -48,6 +52,11 @@ void RegisterEconomyClasses() {
     r.AddComponent<FlyingObjectUI>();
     r.AddComponent<FlyingResource>();
     r.AddComponent<FlyingResourceWithText>();
+
+    r.AddComponent<ResourceDisplayer>();
+    r.AddComponent<ResourcesDisplayer>();
+    r.AddComponent<ResourceDisplayerCashIconOverrider>();
+    r.AddComponent<CashUIManager>();
     // The parts of a flying icon: pools copy only registered components.
     platform::RegisterUiClasses();
 }

@@ -51,7 +51,10 @@ bool FlyingObjectUI::Step() {
             : 1.0f;
     const float p = std::clamp(flyCurve.Evaluate(t), 0.0f, 1.0f);
     position_ = frame::GeometricFormula::BezierFromula(start_, start_ + kControlOffset, target_, p);
-    if (RectTransform* r = rect_.Get()) r->anchoredPosition = glm::vec2(0.0f);
+    if (RectTransform* r = rect_.Get()) {
+        r->anchorMin = r->anchorMax = glm::vec2(position_);
+        r->anchoredPosition = glm::vec2(0.0f);
+    }
     transform().SetLocalScale(glm::vec3(scaleCurve.Evaluate(t)));
     return t >= 1.0f;
 }

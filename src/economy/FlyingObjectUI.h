@@ -4,9 +4,8 @@
 // returns to its pool. It lives under the interface root (the object tagged "UICanvas"),
 // drawn over the rest.
 //
-// Its position each frame is the viewport point its rectangle is anchored at, kept in
-// ViewportPosition() with the rectangle's offset at zero; the renderer's anchors take it
-// from there.
+// Its position each frame is a viewport point (ViewportPosition()): both anchors of its
+// rectangle are pinned there with no offset, so it is drawn where it flies.
 #include <functional>
 #include <glm/glm.hpp>
 

@@ -75,7 +75,7 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
                     MeshBatch& batch = out.batch(mesh->mesh);
                     (mesh->castShadows ? batch.casters : batch.nonCasters)
                         .push_back(
-                            {o.transform().localToWorldMatrix(), ToVec(mesh->material.color)});
+                            {o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
                 } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
                     if (!skinned->visible) continue;
                     const Transform& t = o.transform();

@@ -4,6 +4,11 @@
 
 namespace bistro::platform {
 
+Color ParticleColorOverLifetime::Evaluate(float lifeFraction) const {
+    if (!enabled) return Color{};
+    return mode == ParticleColorMode::Gradient ? gradient.Evaluate(lifeFraction) : color;
+}
+
 void ParticleEffect::Play() {
     playing_ = true;
     hasParticles_ = true;

@@ -1,9 +1,14 @@
 #pragma once
 // Draws its object with a material. Only the material state lives here; the renderer of the
 // window build reads it (meshes come with the window).
+//
+// A renderer has its own material (`material`, per object) and may also draw shared materials
+// (data assets or run-time copies, see MaterialAsset.h). When a shared material is set, the
+// first one is what is drawn; otherwise the own material is.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
+#include "platform/visual/MaterialAsset.h"
 
 #include <utility>
 #include <vector>
@@ -13,10 +18,12 @@ namespace bistro::platform {
 // This renderer's own material instance: changing it affects no other renderer.
 struct Material {
     Color color;
+    int renderQueue = MaterialAsset::kGeometryQueue;
 
     template <class B>
     static void Describe(B& b) {
         b.Field("color", &Material::color);
+        b.Field("renderQueue", &Material::renderQueue);
     }
 };
 
@@ -28,12 +35,37 @@ public:
     bool visible = true;
     bool castShadows = true;  // casts real-time shadows
 
+    // The shared materials in slot order; a destroyed run-time copy reads as nullptr.
+    std::vector<MaterialAsset*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<MaterialAsset*>& materials);
+    // The first slot (nullptr when there is none); setting it replaces that slot only.
+    MaterialAsset* sharedMaterial() const;
+    void SetSharedMaterial(MaterialAsset* material);
+    void AppendMaterial(MaterialAsset* material);
+    // Takes out the first slot holding `material`; false when no slot does.
+    bool RemoveMaterial(MaterialAsset* material);
+
+    // A material of this renderer alone that stands in for its first shared one: a copy made
+    // on first use (freed with the renderer), so that editing it leaves other renderers
+    // alone. nullptr without a shared material: the own `material` is then what is drawn.
+    MaterialAsset* OwnSharedMaterial();
+
+    // The colour that is drawn: the first shared material's when set, else the own material's.
+    Color drawnColor() const;
+
+    void OnDestroyed() override;
+
     template <class B>
     static void Describe(B& b) {
         b.Field("material", &Renderer::material);
+        b.Field("sharedMaterials", &Renderer::sharedMaterials_);
         b.Field("visible", &Renderer::visible);
         b.Field("castShadows", &Renderer::castShadows);
     }
+
+private:
+    std::vector<Ref<MaterialAsset>> sharedMaterials_;
+    Ref<MaterialAsset> ownCopy_;
 };
 
 // The procedural low-poly shapes models are composed of. Each fills the unit cube centred on
