@@ -2,13 +2,16 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -71,18 +74,57 @@ void* Offset(std::size_t bytes) {
     return reinterpret_cast<void*>(bytes);
 }
 
-GLuint MakeTexture(GLenum internal, GLenum format, int w, int h, const void* data) {
+GLuint MakeTexture(GLenum internal, GLenum format, GLenum type, int w, int h, const void* data) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE,
-                 data);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, type, data);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t;
+}
+
+// A float vertex attribute: its location, component count and byte offset in the record.
+struct Attribute {
+    GLuint location;
+    GLint components;
+    std::size_t offset;
+};
+
+// A new array buffer holding records of `stride` bytes, read by the bound vertex array
+// through `attributes`, per vertex (divisor 0) or per instance (1).
+GLuint NewArrayBuffer(std::size_t stride, std::initializer_list<Attribute> attributes,
+                      GLuint divisor) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (const Attribute& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.components, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(stride), Offset(a.offset));
+        glVertexAttribDivisor(a.location, divisor);
+    }
+    return buffer;
+}
+
+// Replaces a stream buffer's contents, growing its storage only when it is too small.
+void StreamInto(GLuint buffer, std::size_t& capacityBytes, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacityBytes) {
+        capacityBytes = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacityBytes), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+// The shader's fill code (see GlShaders.cpp): method, origin and direction in one number.
+float FillCode(const FacingQuad& q) {
+    return static_cast<float>(static_cast<int>(q.fillMethod) * 8 +
+                              std::clamp(q.fillOrigin, 0, 3) * 2 + (q.fillClockwise ? 1 : 0));
 }
 
 }  // namespace
@@ -112,58 +154,35 @@ Status GlRenderer::Init(const Font* font, int shadowMapSize) {
         b.vertexCount = static_cast<int>(data.vertices.size());
         glGenVertexArrays(1, &b.vao);
         glBindVertexArray(b.vao);
-        glGenBuffers(1, &b.vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
+        b.vertexBuffer = NewArrayBuffer(
+            sizeof(MeshVertex),
+            {{0, 3, offsetof(MeshVertex, position)}, {1, 3, offsetof(MeshVertex, normal)}}, 0);
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                      data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              Offset(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              Offset(offsetof(MeshVertex, normal)));
-        glGenBuffers(1, &b.instanceBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, b.instanceBuffer);
-        for (GLuint col = 0; col < 4; ++col) {
-            glEnableVertexAttribArray(2 + col);
-            glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                                  Offset(offsetof(MeshInstance, model) + col * sizeof(glm::vec4)));
-            glVertexAttribDivisor(2 + col, 1);
-        }
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                              Offset(offsetof(MeshInstance, color)));
-        glVertexAttribDivisor(6, 1);
+        constexpr std::size_t model = offsetof(MeshInstance, model), column = sizeof(glm::vec4);
+        b.instanceBuffer = NewArrayBuffer(sizeof(MeshInstance),
+                                          {{2, 4, model},
+                                           {3, 4, model + column},
+                                           {4, 4, model + 2 * column},
+                                           {5, 4, model + 3 * column},
+                                           {6, 4, offsetof(MeshInstance, color)}},
+                                          1);
     }
 
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
-    glGenBuffers(1, &quadBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          Offset(offsetof(QuadVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          Offset(offsetof(QuadVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          Offset(offsetof(QuadVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          Offset(offsetof(QuadVertex, extra)));
+    quadBuffer_ = NewArrayBuffer(sizeof(QuadVertex),
+                                 {{0, 3, offsetof(QuadVertex, position)},
+                                  {1, 2, offsetof(QuadVertex, uv)},
+                                  {2, 4, offsetof(QuadVertex, color)},
+                                  {3, 4, offsetof(QuadVertex, extra)}},
+                                 0);
     glBindVertexArray(0);
 
     shadowSize_ = shadowMapSize;
-    glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    shadowTexture_ = MakeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                                 shadowSize_, shadowSize_, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
@@ -177,11 +196,19 @@ Status GlRenderer::Init(const Font* font, int shadowMapSize) {
     if (!complete) return Error{"the shadow map's framebuffer is incomplete"};
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    whiteTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white);
+    whiteTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 1, 1, white);
+    const SpriteAtlasImage& atlas = SpriteAtlas::Image();
+    atlasTexture_ = MakeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, atlas.width, atlas.height,
+                                atlas.rgba.data());
     font_ = font;
-    if (font_)
-        fontTexture_ = MakeTexture(GL_R8, GL_RED, font_->atlasWidth(), font_->atlasHeight(),
-                                   font_->atlas().data());
+    if (font_) {
+        fontTexture_ = MakeTexture(GL_R8, GL_RED, GL_UNSIGNED_BYTE, font_->atlasWidth(),
+                                   font_->atlasHeight(), font_->atlas().data());
+        // Glyph coverage reads as white of that opacity, so one shader serves glyphs and
+        // coloured pictures alike.
+        const GLint coverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage);
+    }
     return Status::Ok();
 }
 
@@ -194,8 +221,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteFramebuffers(1, &shadowFbo_);
-    const GLuint textures[] = {shadowTexture_, whiteTexture_, fontTexture_};
-    glDeleteTextures(3, textures);
+    const GLuint textures[] = {shadowTexture_, whiteTexture_, fontTexture_, atlasTexture_};
+    glDeleteTextures(4, textures);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(shadowProgram_);
     glDeleteProgram(quadProgram_);
@@ -205,16 +232,15 @@ void GlRenderer::AppendFacingQuads(const RenderList& list) {
     const glm::vec3 right = list.view.right, up = list.view.up;
     for (const FacingQuad& q : list.quads) {
         const glm::vec3 hx = right * (q.size.x * 0.5f), hy = up * (q.size.y * 0.5f);
-        const float fill = q.fillRadial ? 2.0f + q.fill : q.fill;
-        const float shape = static_cast<float>(q.shape);
+        const float code = FillCode(q);
         const glm::vec2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         QuadVertex v[4];
         for (int k = 0; k < 4; ++k) {
             const glm::vec2 l = local[k];
             v[k] = {q.center + hx * (l.x * 2.0f - 1.0f) + hy * (l.y * 2.0f - 1.0f),
-                    {0.5f, 0.5f},
+                    glm::mix(glm::vec2(q.uv.x, q.uv.y), glm::vec2(q.uv.z, q.uv.w), l),
                     q.color,
-                    {l.x, l.y, shape, fill}};
+                    {l.x, l.y, code, q.fill}};
         }
         for (int i : {0, 1, 2, 0, 2, 3}) quadVertices_.push_back(v[i]);
     }
@@ -274,15 +300,8 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
         instanceScratch_.assign(batch.casters.begin(), batch.casters.end());
         instanceScratch_.insert(instanceScratch_.end(), batch.nonCasters.begin(),
                                 batch.nonCasters.end());
-        glBindBuffer(GL_ARRAY_BUFFER, b.instanceBuffer);
-        const auto bytes = static_cast<GLsizeiptr>(instanceScratch_.size() * sizeof(MeshInstance));
-        if (instanceScratch_.size() > b.instanceCapacity) {
-            b.instanceCapacity = instanceScratch_.size() * 2;
-            glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(b.instanceCapacity * sizeof(MeshInstance)),
-                         nullptr, GL_STREAM_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceScratch_.data());
+        StreamInto(b.instanceBuffer, b.instanceBytes, instanceScratch_.data(),
+                   instanceScratch_.size() * sizeof(MeshInstance));
         stats.instances += static_cast<int>(instanceScratch_.size());
     }
 
@@ -365,10 +384,8 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
     }
     if (quadVertices_.empty()) return stats;
     glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(QuadVertex)),
-                 quadVertices_.data(), GL_STREAM_DRAW);
+    StreamInto(quadBuffer_, quadBytes_, quadVertices_.data(),
+               quadVertices_.size() * sizeof(QuadVertex));
     glUseProgram(quadProgram_);
     glUniform1i(Uniform(quadProgram_, "uTexture"), 0);
     glEnable(GL_BLEND);
@@ -376,7 +393,7 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
     glDepthMask(GL_FALSE);
     glUniformMatrix4fv(Uniform(quadProgram_, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
-    DrawQuadRange(0, textStart, whiteTexture_, stats);
+    DrawQuadRange(0, textStart, atlasTexture_, stats);
     DrawQuadRange(textStart, worldEnd - textStart, fontTexture_, stats);
 
     // The interface: screen pixels, origin at the bottom-left, over everything.

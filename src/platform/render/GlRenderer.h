@@ -1,7 +1,8 @@
 #pragma once
 // Draws a RenderList (and the interface's UiDrawList) with OpenGL 3.3 core on the current
 // context: a shadow pass into a depth map, one instanced draw per mesh shape, the facing
-// quads and world text, then the interface in screen pixels.
+// quads (from the sprite atlas, platform/render/SpriteAtlas.h) and world text, depth-tested
+// against the meshes without writing depth, then the interface in screen pixels.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,14 +45,15 @@ private:
     struct ShapeBuffers {
         unsigned vao = 0, vertexBuffer = 0, instanceBuffer = 0;
         int vertexCount = 0;
-        std::size_t instanceCapacity = 0;
+        std::size_t instanceBytes = 0;  // the instance buffer's storage
     };
     std::array<ShapeBuffers, kMeshShapeCount> shapes_{};
     unsigned meshProgram_ = 0, shadowProgram_ = 0, quadProgram_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
     unsigned quadVao_ = 0, quadBuffer_ = 0;
-    unsigned whiteTexture_ = 0, fontTexture_ = 0;
+    std::size_t quadBytes_ = 0;
+    unsigned whiteTexture_ = 0, fontTexture_ = 0, atlasTexture_ = 0;
     const Font* font_ = nullptr;
     std::vector<QuadVertex> quadVertices_;
     std::vector<MeshInstance> instanceScratch_;

@@ -66,9 +66,11 @@ precision mediump float;
 void main() {}
 )";
 
-// Camera-facing quads, world-space text and the interface share one program. aExtra: the
-// quad-local position in [0, 1] (xy), the shape (z: 0 square, 1 circle, 2 diamond, 3 ring)
-// and the fill (w: 0..1 of the width, or 2..3 for a clockwise sweep from the top).
+// Camera-facing quads, world-space text and the interface share one program, tinting the
+// bound texture (the sprite atlas, the font's coverage read as white, or plain white) by the
+// vertex colour. aExtra: the quad-local position in [0, 1] (xy), the fill code (z: method x 8
+// + origin x 2 + clockwise, the method 0 none, 1 horizontal, 2 vertical, 3 radial) and the
+// fill amount (w), cut as an interface image's fill is (platform/ui/Image.h).
 const char* const kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -93,26 +95,27 @@ in vec4 vColor;
 in vec4 vExtra;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+const float kTau = 6.2831853;
+bool Hidden(vec2 p, int code, float amount) {
+    int method = code / 8, origin = (code / 2) % 4;
+    bool clockwise = code % 2 == 1;
+    if (method == 1) return (origin == 1 ? 1.0 - p.x : p.x) > amount;
+    if (method == 2) return (origin == 1 ? 1.0 - p.y : p.y) > amount;
+    if (method == 3) {
+        // Origins 0..3 start at the bottom, right, top and left.
+        float start = (float(origin) - 1.0) * 0.25 * kTau;
+        vec2 c = p - 0.5;
+        float a = atan(c.y, c.x);
+        return mod(clockwise ? start - a : a - start, kTau) > amount * kTau;
+    }
+    return false;
+}
 void main() {
-    vec2 c = vExtra.xy * 2.0 - 1.0;
-    float mask = 1.0;
-    float shape = vExtra.z;
-    if (shape > 0.5) {
-        float d = shape < 1.5 ? length(c) : shape < 2.5 ? abs(c.x) + abs(c.y) : length(c);
-        float aa = max(fwidth(d), 1e-4);
-        mask = 1.0 - smoothstep(1.0 - aa, 1.0, d);
-        if (shape > 2.5) mask *= smoothstep(0.6 - aa, 0.6, d);
-    }
-    float fill = vExtra.w;
-    if (fill < 1.5) {
-        if (vExtra.x > fill) discard;
-    } else {
-        float turn = fract(atan(c.x, c.y) / 6.2831853 + 1.0);
-        if (turn > fill - 2.0) discard;
-    }
-    float a = vColor.a * mask * texture(uTexture, vUv).r;
+    if (Hidden(vExtra.xy, int(vExtra.z + 0.5), vExtra.w)) discard;
+    vec4 t = texture(uTexture, vUv);
+    float a = vColor.a * t.a;
     if (a <= 0.003) discard;
-    fragColor = vec4(vColor.rgb, a);
+    fragColor = vec4(vColor.rgb * t.rgb, a);
 }
 )";
 

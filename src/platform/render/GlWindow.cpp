@@ -6,8 +6,7 @@ namespace bistro::platform {
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
     if (!options.videoDriver.empty()) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(),
-                                SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(), SDL_HINT_NORMAL);
     }
     const int init = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!options.videoDriver.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -18,7 +18,9 @@ struct WindowOptions {
     bool resizable = true;
     bool hidden = false;
     bool vsync = true;
-    // An SDL video driver to use ("offscreen", "x11", ...); empty: SDL's own choice.
+    // An SDL video driver to use ("offscreen", "x11", ...); empty: SDL's own choice. An
+    // SDL_VIDEODRIVER set in the environment wins, so that whoever runs a tool chooses the
+    // display it draws on (a headless shot under a virtual X server, say).
     std::string videoDriver;
 };
 

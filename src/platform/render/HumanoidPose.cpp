@@ -53,12 +53,33 @@ HumanoidPoseInput ReadPoseInput(const Animator* animator, float time) {
     return in;
 }
 
-void PoseHumanoid(const HumanoidPoseInput& in, glm::vec4 outfit, std::vector<HumanoidPart>& out) {
+namespace {
+
+struct Gait {
+    float stride, bob, lean, drop;
+};
+
+Gait GaitOf(const HumanoidPoseInput& in) {
+    Gait g{};
     const float phase = in.time * in.runSpeed * 1.6f * kTwoPi;
-    const float stride = in.running && !in.sit ? std::sin(phase) : 0.0f;
-    const float bob = in.running && !in.sit ? 0.015f * std::abs(std::cos(phase)) : 0.0f;
-    const float lean = in.running && !in.sit ? 8.0f : 0.0f;
-    const float drop = in.sit ? 0.2f : 0.0f;  // a seated body rests on the hips
+    const bool moving = in.running && !in.sit;
+    g.stride = moving ? std::sin(phase) : 0.0f;
+    g.bob = moving ? 0.015f * std::abs(std::cos(phase)) : 0.0f;
+    g.lean = moving ? 8.0f : 0.0f;
+    g.drop = in.sit ? 0.2f : 0.0f;  // a seated body rests on the hips
+    return g;
+}
+
+}  // namespace
+
+glm::vec3 HeadOffset(const HumanoidPoseInput& in) {
+    const Gait g = GaitOf(in);
+    return {0.0f, g.bob - g.drop, 0.02f * g.lean / 8.0f};
+}
+
+void PoseHumanoid(const HumanoidPoseInput& in, glm::vec4 outfit, std::vector<HumanoidPart>& out) {
+    const Gait g = GaitOf(in);
+    const float stride = g.stride, bob = g.bob, lean = g.lean, drop = g.drop;
 
     const float hipY = -0.05f - drop + bob;
     const float thigh = 0.22f, shin = 0.205f;
@@ -89,8 +110,7 @@ void PoseHumanoid(const HumanoidPoseInput& in, glm::vec4 outfit, std::vector<Hum
 
     const glm::vec3 torso(0.0f, 0.085f - drop + bob, 0.0f);
     out.push_back({MeshShape::Capsule, Placed(torso, {0.27f, 0.36f, 0.18f}, lean), outfit});
-    const glm::vec3 head(0.0f, 0.37f - drop + bob, 0.02f * lean / 8.0f);
-    out.push_back({MeshShape::Sphere, Placed(head, glm::vec3(0.2f)), kSkin});
+    out.push_back({MeshShape::Sphere, Placed(kHeadRest + HeadOffset(in), glm::vec3(0.2f)), kSkin});
 
     // Arms: swing against the legs when running; held out front to carry; working poses.
     float leftArm = -30.0f * stride, rightArm = 30.0f * stride;

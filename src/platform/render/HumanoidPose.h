@@ -36,4 +36,13 @@ HumanoidPoseInput ReadPoseInput(const Animator* animator, float time);
 // Appends the parts; `outfit` colours the coat and arms.
 void PoseHumanoid(const HumanoidPoseInput& in, glm::vec4 outfit, std::vector<HumanoidPart>& out);
 
+// Where the head's centre rests when the character stands still (body space).
+inline constexpr glm::vec3 kHeadRest{0.0f, 0.37f, 0.0f};
+// Anything placed on a character above this body-space height (hair, a hat) is worn on the
+// head and moves with it.
+inline constexpr float kNeckHeight = 0.3f;
+// How far the pose moves the head from its rest (body space): down when seated, bobbing
+// and leaning when running.
+glm::vec3 HeadOffset(const HumanoidPoseInput& in);
+
 }  // namespace bistro::platform

@@ -5,6 +5,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/visual/ParticleEffect.h"
 
 namespace bistro::platform {
@@ -112,8 +113,13 @@ void ParticleSimulator::Step(Application& app, float dt) {
 }
 
 void ParticleSimulator::AppendQuads(std::vector<FacingQuad>& out) const {
+    const glm::vec4 puff = SpriteAtlas::Cell("circle"), coin = SpriteAtlas::Cell("coin"),
+                    sparkle = SpriteAtlas::Cell("star");
     for (const auto& [key, e] : emitters_) {
         const StyleTuning t = Tuning(e.style);
+        const glm::vec4 uv = e.style == ParticleStyle::Sparkle ? sparkle
+                             : e.style == ParticleStyle::Coin  ? coin
+                                                               : puff;
         for (const Particle& p : e.particles) {
             const float k = p.age / p.life;
             FacingQuad q;
@@ -123,7 +129,7 @@ void ParticleSimulator::AppendQuads(std::vector<FacingQuad>& out) const {
             q.size = glm::vec2(size);
             q.color = t.color;
             q.color.w *= 1.0f - k;
-            q.shape = e.style == ParticleStyle::Sparkle ? QuadShape::Diamond : QuadShape::Circle;
+            q.uv = uv;
             out.push_back(q);
         }
     }

@@ -3,6 +3,9 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBIW_WINDOWS_UTF8
 #include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
 
 namespace bistro::platform {
 
@@ -14,6 +17,18 @@ Status WritePng(const std::filesystem::path& file, int width, int height,
     if (!stbi_write_png(file.string().c_str(), width, height, 4, rgba.data(), width * 4))
         return Error{"cannot write " + file.string()};
     return Status::Ok();
+}
+
+Result<PngImage> ReadPng(const std::filesystem::path& file) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) return Error{"cannot read " + file.string() + ": " + stbi_failure_reason()};
+    PngImage image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    return image;
 }
 
 }  // namespace bistro::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/MeshShapes.h"
+#include "platform/ui/Image.h"
 
 namespace bistro::platform {
 
@@ -23,18 +24,18 @@ struct MeshBatch {
     std::size_t size() const { return casters.size() + nonCasters.size(); }
 };
 
-// Shapes a camera-facing quad is cut to in the fragment shader.
-enum class QuadShape : std::uint8_t { Square = 0, Circle = 1, Diamond = 2, Ring = 3 };
-
-// A quad facing the camera, centred on a world point.
+// A quad facing the camera, centred on a world point, showing one cell of the sprite atlas
+// (platform/render/SpriteAtlas.h) tinted by `color`.
 struct FacingQuad {
     glm::vec3 center{0.0f};
     glm::vec2 size{1.0f};  // world units
     glm::vec4 color{1.0f};
-    QuadShape shape = QuadShape::Square;
-    // Share shown, 0..1: of the width (fillRadial false) or of a clockwise sweep from the top.
+    glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // the atlas cell: min u, min v, max u, max v
+    // The share shown, as an interface image's fill (platform/ui/Image.h).
+    FillMethod fillMethod = FillMethod::None;
     float fill = 1.0f;
-    bool fillRadial = false;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
 };
 
 struct WorldText {

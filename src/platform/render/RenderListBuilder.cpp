@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderView.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -23,15 +24,6 @@ glm::vec4 ToVec(const Color& c) {
 
 bool InInterface(const SceneObject& o) {
     return o.GetComponentInParent<RectTransform>(true) != nullptr;
-}
-
-QuadShape ShapeOfSprite(const std::string& sprite) {
-    if (sprite.find("ring") != std::string::npos) return QuadShape::Ring;
-    if (sprite.find("circle") != std::string::npos || sprite.find("round") != std::string::npos ||
-        sprite.find("coin") != std::string::npos)
-        return QuadShape::Circle;
-    if (sprite.find("diamond") != std::string::npos) return QuadShape::Diamond;
-    return QuadShape::Square;
 }
 
 const Animator* FindAnimator(const SceneObject& o) {
@@ -56,8 +48,41 @@ std::size_t RenderList::instanceCount() const {
     return n;
 }
 
+const RenderListBuilder::HeadRig& RenderListBuilder::RigOf(const Transform& parent, float time) {
+    auto [it, added] = rigs_.try_emplace(&parent);
+    HeadRig& rig = it->second;
+    if (!added) return rig;
+    // A character's rig is the object holding its Animator beside the posed body.
+    const SceneObject& holder = parent.sceneObject();
+    if (!holder.GetComponent<Animator>()) return rig;
+    for (const Transform* child : parent.children()) {
+        const SceneObject& body = child->sceneObject();
+        const auto* skinned = body.GetComponent<SkinnedMeshRenderer>();
+        if (!skinned || !skinned->visible || !skinned->isActiveAndEnabled()) continue;
+        rig.character = true;
+        rig.base = child->position();
+        rig.rotation = child->rotation();
+        rig.height = child->lossyScale().y;
+        const HumanoidPoseInput pose = ReadPoseInput(FindAnimator(body), time);
+        rig.shift = rig.rotation * (HeadOffset(pose) * rig.height);
+        break;
+    }
+    return rig;
+}
+
+void RenderListBuilder::WearOnHead(const SceneObject& o, float time, glm::mat4& model) {
+    const Transform* parent = o.transform().parent();
+    if (!parent) return;
+    const HeadRig& rig = RigOf(*parent, time);
+    if (!rig.character || rig.height <= 0.0f) return;
+    const glm::vec3 local = glm::inverse(rig.rotation) * (o.transform().position() - rig.base);
+    if (local.y / rig.height < kNeckHeight) return;
+    model = glm::translate(glm::mat4(1.0f), rig.shift) * model;
+}
+
 void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, RenderList& out) {
     out.Clear();
+    rigs_.clear();
     out.clearColor = settings.clearColor;
     out.view = MakeRenderView(Camera::main(app), aspect);
     out.shadow = MakeShadowSetup(out.view, settings.lightDirection, settings.shadowRange);
@@ -76,6 +101,8 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
                     (mesh->castShadows ? batch.casters : batch.nonCasters)
                         .push_back(
                             {o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
+                    WearOnHead(o, time,
+                               (mesh->castShadows ? batch.casters : batch.nonCasters).back().model);
                 } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
                     if (!skinned->visible) continue;
                     const Transform& t = o.transform();
@@ -103,10 +130,13 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
                     const glm::vec3 s = o.transform().lossyScale();
                     q.size = {s.x, s.y};
                     q.color = ToVec(image->color);
-                    q.shape = ShapeOfSprite(image->sprite);
+                    q.uv = SpriteAtlas::Cell(image->sprite);
                     if (image->fillMethod != FillMethod::None) {
+                        if (image->fillAmount() <= 0.0f) continue;  // nothing of it shows
+                        q.fillMethod = image->fillMethod;
                         q.fill = image->fillAmount();
-                        q.fillRadial = image->fillMethod == FillMethod::Radial360;
+                        q.fillOrigin = image->fillOrigin;
+                        q.fillClockwise = image->fillClockwise;
                     }
                     out.quads.push_back(q);
                 }

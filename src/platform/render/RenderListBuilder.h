@@ -6,12 +6,16 @@
 // - MeshRenderer (enabled, visible): its shape with the object's world matrix;
 // - SkinnedMeshRenderer: a posed humanoid (platform/render/HumanoidPose.h) whose height is
 //   the object's y scale, feet at the bottom of its unit cube, posed from the Animator on
-//   the object, its parents or children;
+//   the object, its parents or children; mesh renderers worn on its head (see HeadRig)
+//   move with the head;
 // - Text and Image outside any interface (no RectTransform on the object or its parents):
 //   world-space text and billboards facing the camera. The line height of a Text is half
-//   the object's y scale; an Image's quad is the object's x and y scale, cut to the shape
-//   its sprite name says ("circle", "ring", "diamond", else a square) and filled as set;
+//   the object's y scale; an Image's quad is the object's x and y scale and shows its
+//   sprite's built-in picture, the interface's own (platform/render/SpriteAtlas.h), filled
+//   as set;
 // - ParticleEffect: particles (platform/render/ParticleSimulator.h).
+#include <glm/gtc/quaternion.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/HumanoidPose.h"
@@ -21,6 +25,8 @@
 namespace bistro::platform {
 
 class Application;
+class SceneObject;
+class Transform;
 
 struct RenderSettings {
     glm::vec3 lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.5f));
@@ -38,8 +44,23 @@ public:
     const ParticleSimulator& particles() const { return particles_; }
 
 private:
+    // How parts worn on a character's head follow it: a mesh renderer placed beside the
+    // body (a child of the object holding the character's Animator and SkinnedMeshRenderer
+    // body) above the neck moves as the pose moves the head, so hair and hats stay on
+    // seated and running characters.
+    struct HeadRig {
+        bool character = false;
+        glm::vec3 base{0.0f};  // the body object's position
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float height = 1.0f;
+        glm::vec3 shift{0.0f};  // the head's displacement this frame, world units
+    };
+    const HeadRig& RigOf(const Transform& parent, float time);
+    void WearOnHead(const SceneObject& o, float time, glm::mat4& model);
+
     ParticleSimulator particles_;
-    std::vector<HumanoidPart> parts_;  // reused between characters
+    std::vector<HumanoidPart> parts_;                     // reused between characters
+    std::unordered_map<const Transform*, HeadRig> rigs_;  // this frame's, by parent
 };
 
 }  // namespace bistro::platform

@@ -1,5 +1,6 @@
-// The food and cash icons: each its own silhouette in its own colours, so that a customer's
-// bubble or a counter reads at a glance even to a colour-blind player.
+// The food, cash, customer-mood, upgrade and staff icons: each its own silhouette in its own
+// colours, so that a customer's bubble or a counter reads at a glance even to a colour-blind
+// player.
 #include "platform/ui/SpriteShapeBuilder.h"
 
 namespace bistro::platform::shapes {
@@ -12,6 +13,28 @@ const glm::vec3 kBun = Rgb(0xE0A050), kBunDark = Rgb(0xB87830), kPatty = Rgb(0x6
                 kBlue = Rgb(0x3B7DD8), kPink = Rgb(0xF29BC1), kGold = Rgb(0xF5C030),
                 kGoldDark = Rgb(0xC98E12), kBread = Rgb(0xE8C08A), kCrust = Rgb(0xA86A2C),
                 kPotato = Rgb(0xC9A064);
+
+const glm::vec3 kSteel = Rgb(0xC8CCD2), kSteelDark = Rgb(0x7D838C), kIron = Rgb(0x34343A),
+                kWood = Rgb(0xB8773A), kWoodDark = Rgb(0x7A4A22), kNote = Rgb(0x4FA35A),
+                kNoteDark = Rgb(0x2F6B38), kGrime = Rgb(0x8A6A3A), kSkin = Rgb(0xF5C79E),
+                kPurple = Rgb(0x8E44AD), kGreen = Rgb(0x3FA34D), kYellow = Rgb(0xF2C230),
+                kGlass = Rgb(0xA8D8EA), kBrick = Rgb(0xC8553D), kCream = Rgb(0xF3E3C3);
+
+// A staff member from the chest up in their role's colour; each role carries its own tool
+// (drawn by the caller) so the roles differ by outline too.
+void Bust(Shape& s, glm::vec3 outfit) {
+    Dome(s, {0.5f, 0.0f}, {0.36f, 0.42f}, outfit);
+    Disc(s, {0.5f, 0.6f}, 0.2f, kSkin);
+}
+
+// A chef's toque: a puffed crown over a band.
+void Toque(Shape& s, glm::vec3 hat, glm::vec3 band) {
+    Disc(s, {0.3f, 0.62f}, 0.2f, hat);
+    Disc(s, {0.7f, 0.62f}, 0.2f, hat);
+    Disc(s, {0.5f, 0.72f}, 0.24f, hat);
+    Box(s, {0.24f, 0.3f}, {0.76f, 0.62f}, hat);
+    Box(s, {0.22f, 0.14f}, {0.78f, 0.32f}, band);
+}
 
 void Burger(Shape& s) {
     Dome(s, {0.5f, 0.55f}, {0.46f, 0.36f}, kBun);    // top bun
@@ -123,6 +146,127 @@ void AddIcons(ShapeMap& m) {
         Convex(s, {{0.3f, 0.05f}, {0.7f, 0.05f}, {0.82f, 0.72f}, {0.18f, 0.72f}}, kPink);
         Dome(s, {0.5f, 0.72f}, {0.34f, 0.14f}, kWhite);  // cream
         Box(s, {0.24f, 0.3f}, {0.76f, 0.36f}, kWhite);
+    }
+    {
+        Shape& s = m["icon_dirtyPlate"];
+        Band(s, {0.5f, 0.5f}, 0.33f, 0.5f, Gray(0.82f));
+        Disc(s, {0.5f, 0.5f}, 0.33f, kWhite);
+        Ellipse(s, {0.4f, 0.58f}, {0.14f, 0.09f}, kGrime);
+        Disc(s, {0.63f, 0.4f}, 0.08f, kGrime);
+        Disc(s, {0.72f, 0.66f}, 0.04f, kGrime);
+    }
+    {
+        Shape& s = m["icon_seat"];                          // a chair from the side
+        Box(s, {0.22f, 0.45f}, {0.34f, 0.98f}, kWoodDark);  // the back
+        Box(s, {0.22f, 0.42f}, {0.8f, 0.54f}, kWood);       // the seat
+        Box(s, {0.22f, 0.0f}, {0.32f, 0.42f}, kWoodDark);
+        Box(s, {0.68f, 0.0f}, {0.78f, 0.42f}, kWoodDark);
+    }
+    {
+        Shape& s = m["icon_hungry"];  // a fork and a knife beside a plate
+        Disc(s, {0.5f, 0.5f}, 0.3f, kWhite);
+        Box(s, {0.1f, 0.05f}, {0.16f, 0.62f}, kSteelDark);  // the fork's handle
+        for (float x : {0.06f, 0.13f, 0.2f})
+            Box(s, {x - 0.025f, 0.6f}, {x + 0.025f, 0.95f}, kSteelDark);
+        Box(s, {0.06f, 0.58f}, {0.2f, 0.66f}, kSteelDark);
+        Box(s, {0.84f, 0.05f}, {0.9f, 0.5f}, kSteelDark);  // the knife
+        Convex(s, {{0.82f, 0.5f}, {0.92f, 0.5f}, {0.92f, 0.95f}, {0.82f, 0.8f}}, kSteel);
+    }
+    {
+        Shape& s = m["icon_checkout"];  // a banknote
+        Box(s, {0.02f, 0.22f}, {0.98f, 0.78f}, kNoteDark);
+        Box(s, {0.07f, 0.27f}, {0.93f, 0.73f}, kNote);
+        Disc(s, {0.5f, 0.5f}, 0.17f, kNoteDark);
+        Box(s, {0.47f, 0.38f}, {0.53f, 0.62f}, kNote);
+    }
+    {
+        Shape& s = m["upgrade_time"];  // a stopwatch
+        Box(s, {0.42f, 0.86f}, {0.58f, 0.98f}, kBlue);
+        Disc(s, {0.5f, 0.44f}, 0.44f, kBlue);
+        Disc(s, {0.5f, 0.44f}, 0.35f, kWhite);
+        Stroke(s, {0.5f, 0.44f}, {0.5f, 0.72f}, 0.07f, kIron);
+        Stroke(s, {0.5f, 0.44f}, {0.68f, 0.34f}, 0.07f, kIron);
+    }
+    {
+        Shape& s = m["upgrade_count"];  // a stack of plates and a plus
+        for (int i = 0; i < 3; ++i) {
+            const float y = 0.06f + 0.16f * static_cast<float>(i);
+            Box(s, {0.04f, y}, {0.6f, y + 0.12f}, i % 2 ? kWhite : Gray(0.8f));
+        }
+        Box(s, {0.7f, 0.45f}, {0.82f, 0.95f}, kLeaf);
+        Box(s, {0.51f, 0.64f}, {1.0f, 0.76f}, kLeaf);
+    }
+    {
+        Shape& s = m["pack_stove"];  // a frying pan on a burner
+        Band(s, {0.42f, 0.42f}, 0.3f, 0.38f, kRed);
+        Disc(s, {0.42f, 0.42f}, 0.28f, kIron);
+        Stroke(s, {0.62f, 0.62f}, {0.92f, 0.92f}, 0.1f, kWoodDark);
+    }
+    {
+        Shape& s = m["pack_frier"];  // a fry basket full of fries
+        for (int i = 0; i < 4; ++i) {
+            const float x = 0.2f + 0.15f * static_cast<float>(i);
+            Box(s, {x - 0.05f, 0.45f}, {x + 0.05f, i % 2 ? 0.8f : 0.72f}, kCheese);
+        }
+        Box(s, {0.1f, 0.08f}, {0.78f, 0.5f}, kSteel);
+        for (float x : {0.27f, 0.44f, 0.61f})
+            Box(s, {x - 0.015f, 0.08f}, {x + 0.015f, 0.5f}, kSteelDark);
+        Box(s, {0.78f, 0.4f}, {0.98f, 0.48f}, kIron);  // the handle
+    }
+    {
+        Shape& s = m["pack_choppingBoard"];  // a board with a knife across it
+        Box(s, {0.05f, 0.1f}, {0.85f, 0.6f}, kWood);
+        Disc(s, {0.75f, 0.5f}, 0.05f, kWoodDark);
+        Stroke(s, {0.2f, 0.5f}, {0.55f, 0.85f}, 0.12f, kSteel);
+        Stroke(s, {0.55f, 0.85f}, {0.72f, 0.95f}, 0.08f, kIron);
+    }
+    {
+        Shape& s = m["pack_blender"];  // a jug on its motor
+        Box(s, {0.25f, 0.02f}, {0.75f, 0.26f}, kIron);
+        Convex(s, {{0.3f, 0.26f}, {0.7f, 0.26f}, {0.82f, 0.88f}, {0.18f, 0.88f}}, kGlass);
+        Convex(s, {{0.32f, 0.3f}, {0.68f, 0.3f}, {0.74f, 0.6f}, {0.26f, 0.6f}}, kPink);
+        Box(s, {0.16f, 0.88f}, {0.84f, 0.98f}, kIron);
+    }
+    {
+        Shape& s = m["pack_sandwichMaker"];  // a press open over a toastie
+        Box(s, {0.05f, 0.05f}, {0.95f, 0.3f}, kIron);
+        Box(s, {0.15f, 0.3f}, {0.85f, 0.42f}, kBread);
+        Convex(s, {{0.05f, 0.5f}, {0.95f, 0.62f}, {0.95f, 0.85f}, {0.05f, 0.73f}}, kSteelDark);
+        Box(s, {0.85f, 0.25f}, {0.95f, 0.7f}, kIron);  // the hinge
+    }
+    Toque(m["pack_cook"], kRed, kWhite);
+    Toque(m["pack_chef"], kWhite, kIron);
+    {
+        Shape& s = m["pack_cashier"];
+        Bust(s, kPurple);
+        Disc(s, {0.8f, 0.3f}, 0.16f, kGold);  // a coin
+        Box(s, {0.78f, 0.2f}, {0.82f, 0.4f}, kGoldDark);
+    }
+    {
+        Shape& s = m["pack_porter"];
+        Bust(s, kBlue);
+        Box(s, {0.55f, 0.02f}, {0.98f, 0.4f}, kCrust);  // a crate carried
+        Box(s, {0.55f, 0.18f}, {0.98f, 0.24f}, kWoodDark);
+    }
+    {
+        Shape& s = m["pack_shelver"];
+        Bust(s, kGreen);
+        Box(s, {0.0f, 0.3f}, {0.3f, 0.36f}, kWoodDark);  // a shelf with a jar on it
+        Box(s, {0.06f, 0.36f}, {0.2f, 0.56f}, kRed);
+    }
+    {
+        Shape& s = m["pack_cleaner"];
+        Bust(s, kYellow);
+        Stroke(s, {0.85f, 0.05f}, {0.85f, 0.95f}, 0.06f, kWoodDark);  // a mop
+        Box(s, {0.72f, 0.0f}, {0.98f, 0.12f}, kBlue);
+    }
+    {
+        Shape& s = m["world1"];  // the corner diner
+        Box(s, {0.1f, 0.05f}, {0.9f, 0.6f}, kCream);
+        Convex(s, {{0.02f, 0.6f}, {0.98f, 0.6f}, {0.5f, 0.95f}}, kBrick);
+        Box(s, {0.4f, 0.05f}, {0.6f, 0.38f}, kRed);     // the door
+        Box(s, {0.15f, 0.3f}, {0.33f, 0.48f}, kGlass);  // windows
+        Box(s, {0.67f, 0.3f}, {0.85f, 0.48f}, kGlass);
     }
     for (const char* name : {"cash", "cash_w1", "cash_w2", "cash_w3"}) {
         Shape& s = m[name];

@@ -7,7 +7,12 @@
 //
 // Names: square (also the empty name and any unknown name), circle, ring, coin, star,
 // plate, drop, diamond, triangle, hexagon, cross, heart, bubble, bar (a rounded bar),
-// arrow (pointing up), check, clock. The list is docs/data-format.md's too.
+// arrow (pointing up), check, clock; the icons of SpriteIcons.cpp: the foods (icon_bun,
+// icon_patty, icon_burger, ... icon_milkshake, icon_dirtyPlate), a customer's wishes
+// (icon_seat, icon_hungry, icon_checkout), cash (cash, cash_w1..3), upgrades (upgrade_time,
+// upgrade_count), upgrade packs (pack_stove, pack_frier, pack_choppingBoard, pack_blender,
+// pack_sandwichMaker, pack_cook, pack_chef, pack_cashier, pack_porter, pack_shelver,
+// pack_cleaner) and world1. The list is docs/data-format.md's too.
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>

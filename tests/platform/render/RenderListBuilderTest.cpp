@@ -8,6 +8,7 @@
 #include "platform/render/HumanoidPose.h"
 #include "platform/render/RenderListBuilder.h"
 #include "platform/render/RenderView.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -195,10 +196,17 @@ TEST(RenderListBuilder, WorldTextAndBillboardsButNotInterfaceElements) {
     SceneObject& icon = *s.CreateObject("icon");
     icon.transform().SetLocalScale({0.6f, 0.4f, 1});
     icon.AddComponentWith<Image>([](Image& i) {
-        i.sprite = "circle";
+        i.sprite = "icon_tomato";
         i.fillMethod = FillMethod::Radial360;
+        i.fillOrigin = 2;
+        i.fillClockwise = false;
     });
     icon.GetComponent<Image>()->SetFillAmount(0.25f);
+    SceneObject& unknown = *s.CreateObject("unknown");
+    unknown.AddComponentWith<Image>([](Image& i) { i.sprite = "no-such-icon"; });
+    SceneObject& empty = *s.CreateObject("empty");
+    empty.AddComponentWith<Image>([](Image& i) { i.fillMethod = FillMethod::Horizontal; });
+    empty.GetComponent<Image>()->SetFillAmount(0.0f);
     SceneObject& canvas = *s.CreateObject("canvas");
     canvas.AddComponent<RectTransform>();
     SceneObject& label = *s.CreateObject("label", &canvas.transform());
@@ -211,11 +219,83 @@ TEST(RenderListBuilder, WorldTextAndBillboardsButNotInterfaceElements) {
     ASSERT_EQ(list.texts.size(), 1u);
     EXPECT_EQ(list.texts[0].text, "$25");
     EXPECT_EQ(list.texts[0].anchor, glm::vec3(1, 2, 3));
-    ASSERT_EQ(list.quads.size(), 1u);
-    EXPECT_EQ(list.quads[0].shape, QuadShape::Circle);
+    ASSERT_EQ(list.quads.size(), 2u) << "an image filled to nothing is not drawn";
+    // The interface's own picture of the sprite, filled as the image says.
+    EXPECT_EQ(list.quads[0].uv, SpriteAtlas::Cell("icon_tomato"));
+    EXPECT_NE(list.quads[0].uv, SpriteAtlas::Cell("square"));
     EXPECT_EQ(list.quads[0].size, glm::vec2(0.6f, 0.4f));
-    EXPECT_TRUE(list.quads[0].fillRadial);
+    EXPECT_EQ(list.quads[0].fillMethod, FillMethod::Radial360);
     EXPECT_FLOAT_EQ(list.quads[0].fill, 0.25f);
+    EXPECT_EQ(list.quads[0].fillOrigin, 2);
+    EXPECT_FALSE(list.quads[0].fillClockwise);
+    EXPECT_EQ(list.quads[1].uv, SpriteAtlas::Cell("square"));
+    EXPECT_EQ(list.quads[1].fillMethod, FillMethod::None);
+}
+
+// A customer model as the prefabs build one: the Animator on the model's root, the posed body
+// and the hair as its children, and a tray held at chest height.
+TEST(RenderListBuilder, PartsWornOnTheHeadMoveWithItWhenTheCharacterSitsOrRuns) {
+    Application app;
+    Scene& s = app.CreateScene("t");
+    SceneObject& model = *s.CreateObject("model");
+    model.transform().SetPosition({2, 0, 1});
+    model.transform().SetEulerAngles({0, 90, 0});
+    Animator& animator = *model.AddComponent<Animator>();
+    SceneObject& body = *s.CreateObject("body", &model.transform());
+    body.transform().SetLocalPosition({0, 0.85f, 0});
+    body.transform().SetLocalScale({1, 1.7f, 1});
+    body.AddComponent<SkinnedMeshRenderer>();
+    Transform& hairAt =
+        Mesh(s, "hair", MeshShape::Sphere, {0, 0, 0}, {0.3f, 0.2f, 0.1f, 1}).transform();
+    hairAt.SetParent(&model.transform(), false);
+    hairAt.SetLocalPosition({0, 1.58f, -0.02f});
+    Transform& trayAt =
+        Mesh(s, "tray", MeshShape::Box, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}).transform();
+    trayAt.SetParent(&model.transform(), false);
+    trayAt.SetLocalPosition({0, 1.0f, 0.3f});
+    // The same parts beside an object with no character on it stay put.
+    SceneObject& shelf = *s.CreateObject("shelf");
+    shelf.AddComponent<Animator>();
+    Mesh(s, "lamp", MeshShape::Cone, {0, 3, 0}, {}).transform().SetParent(&shelf.transform());
+
+    RenderListBuilder builder;
+    RenderList list;
+    const auto drawn = [&](MeshShape shape, glm::vec4 colour) {
+        for (const MeshInstance& i : list.batch(shape).casters)
+            if (i.color == colour) return glm::vec3(i.model[3]);
+        ADD_FAILURE() << "not drawn";
+        return glm::vec3(0.0f);
+    };
+    // The head: the larger skin sphere (the hands are small ones).
+    const auto head = [&] {
+        for (const MeshInstance& i : list.batch(MeshShape::Sphere).casters)
+            if (const float size = glm::length(glm::vec3(i.model[0])); size > 0.2f && size < 0.5f)
+                return glm::vec3(i.model[3]);
+        ADD_FAILURE() << "no head";
+        return glm::vec3(0.0f);
+    };
+    builder.Build(app, 0.5f, 0.02f, list);
+    const glm::vec3 hairStanding = drawn(MeshShape::Sphere, {0.3f, 0.2f, 0.1f, 1});
+    const glm::vec3 hairOverHead = hairStanding - head();
+    EXPECT_LT(glm::length(hairStanding - glm::vec3(2 - 0.02f, 1.58f, 1)), 1e-4f)
+        << "standing, the hair is where the model puts it";
+    const glm::vec3 trayStanding = drawn(MeshShape::Box, {0.5f, 0.5f, 0.5f, 1});
+
+    for (const char* pose : {"Sit", "Running"}) {
+        SCOPED_TRACE(pose);
+        animator.SetBool("Sit", std::string(pose) == "Sit");
+        animator.SetBool("Running", std::string(pose) == "Running");
+        builder.Build(app, 0.5f, 0.02f, list);
+        const glm::vec3 hair = drawn(MeshShape::Sphere, {0.3f, 0.2f, 0.1f, 1});
+        const glm::vec3 h = head();
+        EXPECT_LT(glm::length(hair - h - hairOverHead), 1e-4f) << "the hair stays on the head";
+        EXPECT_EQ(drawn(MeshShape::Box, {0.5f, 0.5f, 0.5f, 1}), trayStanding)
+            << "below the neck nothing is carried by the head";
+        if (std::string(pose) == "Sit") {
+            EXPECT_LT(hair.y, hairStanding.y - 0.3f);
+        }
+    }
+    EXPECT_EQ(drawn(MeshShape::Cone, {1, 1, 1, 1}), glm::vec3(0, 3, 0));
 }
 
 TEST(ParticleSimulator, EmitsWhilePlayingAndFadesOutAfterStopping) {

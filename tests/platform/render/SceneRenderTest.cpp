@@ -7,6 +7,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiDrawList.h"
 
 using namespace bistro::platform;
@@ -141,4 +142,96 @@ TEST_F(SceneRender, InterfaceQuadsAndTextDrawOverTheScene) {
     }
     EXPECT_GT(white, 200) << "the glyphs are drawn";
     EXPECT_GT(black, white) << "on the dark panel, not a white block";
+}
+
+// World images (a customer's bubble, a pad's badge) show the interface's icons, and sit in
+// the scene's depth: a mesh nearer the camera hides them, one farther away does not.
+TEST_F(SceneRender, WorldImagesShowTheirIconAndTakeTheirPlaceInDepth) {
+    Application app;
+    Scene& scene = app.CreateScene("t");
+    BuildScene(scene);
+    const Camera& camera = *Camera::main(app);
+    const Transform& eye = camera.transform();
+    const auto image = [&](const char* sprite, glm::vec3 at, Color color) {
+        SceneObject& o = *scene.CreateObject(sprite);
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(glm::vec3(1.2f));
+        o.AddComponentWith<Image>([&](Image& i) {
+            i.sprite = sprite;
+            i.color = color;
+        });
+    };
+    const glm::vec3 tomato(1.0f, 0.8f, -3.0f), square(-0.5f, 0.8f, 3.0f);
+    image("icon_tomato", tomato, {1, 1, 1, 1});
+    image("square", square, {0.1f, 0.9f, 0.2f, 1});
+    // Behind the box, and in front of the character.
+    const glm::vec3 boxTop = kBoxPosition + glm::vec3(0, 0.5f, 0);
+    image("circle", boxTop + eye.forward() * 3.0f, {0.1f, 0.9f, 0.2f, 1});
+    const glm::vec3 chest = kCharacterFeet + glm::vec3(0, 1.2f, 0);
+    image("diamond", chest - eye.forward() * 1.0f, {0.1f, 0.9f, 0.2f, 1});
+    app.Frame(0.02f);
+    Draw(app);
+
+    const auto green = [](Rgb c) { return c.g > c.r + 80 && c.g > c.b + 80; };
+    const glm::vec3 corner = (eye.right() + eye.up()) * 0.55f;  // just inside the quad's corner
+    const Rgb fruit = AtWorld(camera, tomato - eye.up() * 0.1f);
+    EXPECT_TRUE(Reddish(fruit)) << "the tomato's own red: " << fruit.r << "," << fruit.g << ","
+                                << fruit.b;
+    const Rgb outside = AtWorld(camera, tomato + corner);
+    EXPECT_TRUE(FloorLike(outside)) << "the icon's outline, not its square: " << outside.r << ","
+                                    << outside.g << "," << outside.b;
+    EXPECT_TRUE(green(AtWorld(camera, square + corner))) << "a square fills its corners";
+    const Rgb box = AtWorld(camera, boxTop);
+    EXPECT_TRUE(Reddish(box)) << "the nearer box hides the image: " << box.r << "," << box.g << ","
+                              << box.b;
+    const Rgb front = AtWorld(camera, chest);
+    EXPECT_TRUE(green(front)) << "the nearer image hides the character: " << front.r << ","
+                              << front.g << "," << front.b;
+}
+
+// A world image's fill cuts its picture as the interface's does: from the origin it names,
+// in the direction it names.
+TEST_F(SceneRender, WorldImagesAreFilledFromTheirOrigin) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        glm::vec2 shown, hidden;  // quad-local points in [-1, 1]
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, true, {-0.6f, 0}, {0.6f, 0}},
+        {FillMethod::Horizontal, 1, true, {0.6f, 0}, {-0.6f, 0}},
+        {FillMethod::Vertical, 0, true, {0, -0.6f}, {0, 0.6f}},
+        {FillMethod::Vertical, 1, true, {0, 0.6f}, {0, -0.6f}},
+        // A quarter turn from the top: clockwise shows the top right, anticlockwise the top left.
+        {FillMethod::Radial360, 2, true, {0.5f, 0.5f}, {-0.5f, 0.5f}},
+        {FillMethod::Radial360, 2, false, {-0.5f, 0.5f}, {0.5f, 0.5f}},
+        {FillMethod::Radial360, 0, true, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.origin);
+        Application app;
+        Scene& scene = app.CreateScene("t");
+        BuildScene(scene);
+        const Camera& camera = *Camera::main(app);
+        const glm::vec3 centre(0.5f, 2.5f, -2.0f);
+        SceneObject& o = *scene.CreateObject("fill");
+        o.transform().SetPosition(centre);
+        o.AddComponentWith<Image>([&](Image& i) {
+            i.color = {0.1f, 0.9f, 0.2f, 1};
+            i.fillMethod = c.method;
+            i.fillOrigin = c.origin;
+            i.fillClockwise = c.clockwise;
+        });
+        o.GetComponent<Image>()->SetFillAmount(c.method == FillMethod::Radial360 ? 0.25f : 0.5f);
+        app.Frame(0.02f);
+        Draw(app);
+        const Transform& eye = camera.transform();
+        const auto at = [&](glm::vec2 p) {
+            return AtWorld(camera, centre + (eye.right() * p.x + eye.up() * p.y) * 0.5f);
+        };
+        const auto green = [](Rgb px) { return px.g > px.r + 80 && px.g > px.b + 80; };
+        EXPECT_TRUE(green(at(c.shown)));
+        EXPECT_FALSE(green(at(c.hidden)));
+    }
 }

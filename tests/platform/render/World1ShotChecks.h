@@ -1,0 +1,154 @@
+#pragma once
+// What a picture of world 1 must show, checked against the live game it was taken from: the
+// floor, the cook and the unlock pads where the follow camera puts them. Shared by the
+// in-process shot and the `bistro shot` run on a virtual X server.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "autoplay/AutoPlayer.h"
+#include "game/Game.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Renderer.h"
+#include "progression/Unlockable.h"
+
+namespace bistro::platform::rendertest {
+
+constexpr int kShotWidth = 270, kShotHeight = 480;
+constexpr int kShotFrames = 180;  // 3 s at 60 frames a second, `bistro shot`'s default
+
+// Flat shading and the shadow scale a colour by a common factor; the hue stays.
+inline bool Matches(const std::uint8_t* px, const Color& c) {
+    const float want[3] = {c.r * 255.0f, c.g * 255.0f, c.b * 255.0f};
+    const float sumWant = want[0] + want[1] + want[2];
+    if (sumWant < 1.0f) return px[0] + px[1] + px[2] < 60;
+    const float k = static_cast<float>(px[0] + px[1] + px[2]) / sumWant;
+    if (k < 0.3f || k > 1.25f) return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(static_cast<float>(px[i]) - want[i] * k) > 28.0f) return false;
+    return true;
+}
+
+inline std::vector<Color> ColoursUnder(const SceneObject& o) {
+    std::vector<Color> out;
+    for (Renderer* r : o.GetComponentsInChildren<Renderer>()) out.push_back(r->material.color);
+    return out;
+}
+
+// A fresh in-memory save with `bistro shot`'s seed and the game's data.
+inline AppConfig ShotConfig() {
+    AppConfig config;
+    config.seed = 1;
+    config.dataDir = BISTRO_DATA_DIR;
+    config.autosaveSeconds = 0.0;
+    return config;
+}
+
+// Starts world 1 as `bistro shot` does, the autoplayer playing, and runs `frames` frames of
+// 1/60 s; `eachFrame` runs after every one.
+inline ::testing::AssertionResult PlayWorld1(Application& app, int frames = kShotFrames,
+                                             const std::function<void()>& eachFrame = {}) {
+    AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
+    app.prefs().SetInt("CurrentWorldIndex", 0);
+    if (!game::PrepareGame(app).ok()) return ::testing::AssertionFailure() << "no game";
+    if (!app.LoadScene(0)) return ::testing::AssertionFailure() << "no boot scene";
+    autoplay::AutoPlayer::Install(app);  // the cook walks and carries, as a player's would
+    for (int i = 0; i < frames; ++i) {
+        app.Frame(1.0f / 60.0f);
+        if (eachFrame) eachFrame();
+    }
+    if (!app.activeScene() || app.activeScene()->name() != "World1")
+        return ::testing::AssertionFailure() << "world 1 is not playing";
+    return ::testing::AssertionSuccess();
+}
+
+// A frame read back as RGBA rows from the top.
+struct ShotPixels {
+    const std::vector<std::uint8_t>& rgba;
+    int width = kShotWidth, height = kShotHeight;
+
+    // The pixel a world point projects to through `camera`, or nullptr off screen.
+    const std::uint8_t* At(const Camera& camera, glm::vec3 world) const {
+        const glm::vec3 s = camera.WorldToScreenPoint(world);
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= static_cast<float>(width) ||
+            s.y >= static_cast<float>(height))
+            return nullptr;
+        const auto x = static_cast<std::size_t>(s.x);
+        const auto y = static_cast<std::size_t>(height - 1 - static_cast<int>(s.y));
+        return &rgba[(y * static_cast<std::size_t>(width) + x) * 4];
+    }
+};
+
+// A shaded frame, the cook drawn where the camera puts them and the floor around them.
+inline void ExpectFloorAndCook(Application& app, const ShotPixels& shot) {
+    std::set<int> colours;
+    for (std::size_t i = 0; i < shot.rgba.size(); i += 4)
+        colours.insert(shot.rgba[i] << 16 | shot.rgba[i + 1] << 8 | shot.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 200u) << "a shaded restaurant, not a blank frame";
+
+    const Camera* camera = Camera::main(app);
+    ASSERT_NE(camera, nullptr);
+    SceneObject* cook = app.FindWithTag("Player");
+    ASSERT_NE(cook, nullptr);
+    const glm::vec3 feet = cook->transform().position();
+    const std::uint8_t* chest = shot.At(*camera, feet + glm::vec3(0, 1.0f, 0));
+    ASSERT_NE(chest, nullptr) << "the camera follows the cook";
+    bool cookDrawn = false;
+    for (const Color& c : ColoursUnder(*cook)) cookDrawn |= Matches(chest, c);
+    EXPECT_TRUE(cookDrawn) << "cook's chest pixel " << int(chest[0]) << "," << int(chest[1]) << ","
+                           << int(chest[2]);
+
+    SceneObject* floor = app.Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    const auto floorColours = ColoursUnder(*floor);
+    ASSERT_FALSE(floorColours.empty()) << "the floor is drawn with mesh renderers";
+    int samples = 0, floorHits = 0;
+    for (float dx = -3.0f; dx <= 3.0f; dx += 1.5f) {
+        for (float dz = -3.0f; dz <= 3.0f; dz += 1.5f) {
+            const std::uint8_t* p = shot.At(*camera, feet + glm::vec3(dx, 0.0f, dz));
+            if (!p || (std::abs(dx) < 1.0f && std::abs(dz) < 1.0f)) continue;  // the cook's spot
+            ++samples;
+            for (const Color& c : floorColours)
+                if (Matches(p, c)) {
+                    ++floorHits;
+                    break;
+                }
+        }
+    }
+    EXPECT_GE(floorHits * 3, samples)
+        << floorHits << " of " << samples << " floor points show the floor";
+}
+
+// The pads that can be bought now (an Unlockable's content is active only while it can be).
+inline std::vector<SceneObject*> AvailablePads(Application& app) {
+    std::vector<SceneObject*> pads;
+    for (progression::Unlockable* u : app.FindObjectsOfType<progression::Unlockable>())
+        if (SceneObject* pad = u->content.Get(); pad && pad->activeInHierarchy())
+            pads.push_back(pad);
+    return pads;
+}
+
+// How many of the pads' renderers in view show their colour where they project; occlusion by
+// the cook or a carried stack may hide some, not all. `inView` counts those in view.
+inline int PadPartsDrawn(const std::vector<SceneObject*>& pads, const ShotPixels& shot,
+                         const Camera& camera, int& inView) {
+    int drawn = 0;
+    inView = 0;
+    for (SceneObject* pad : pads) {
+        for (MeshRenderer* r : pad->GetComponentsInChildren<MeshRenderer>()) {
+            const std::uint8_t* px = shot.At(camera, r->transform().position());
+            if (!px) continue;
+            ++inView;
+            drawn += Matches(px, r->material.color);
+        }
+    }
+    return drawn;
+}
+
+}  // namespace bistro::platform::rendertest

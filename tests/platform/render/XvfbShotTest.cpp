@@ -1,0 +1,71 @@
+// `bistro shot` drawing on an X server (a virtual one, Xvfb) rather than SDL's offscreen
+// driver: the picture it writes shows world 1 as the same game, replayed here, places it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/input/Screen.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/World1ShotChecks.h"
+
+using namespace bistro;
+using namespace bistro::platform;
+using namespace bistro::platform::rendertest;
+
+namespace {
+
+// Late enough that the autoplayer has walked the cook to the first pad, so that it is in view.
+constexpr int kSeconds = 24;
+
+struct CommandRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+CommandRun Shell(const std::string& command) {
+    CommandRun r;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(XvfbShot, ShotOnAVirtualXServerShowsWorld1AsTheGameHasIt) {
+    if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
+    const std::filesystem::path png = std::filesystem::temp_directory_path() /
+                                      ("bistro-xvfb-" + std::to_string(::getpid()) + ".png");
+    const CommandRun shot = Shell(
+        "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 640x480x24' " + std::string(BISTRO_EXE) +
+        " shot --world 1 --seed 1 --after " + std::to_string(kSeconds) + " --size " +
+        std::to_string(kShotWidth) + "x" + std::to_string(kShotHeight) + " --out " + png.string());
+    ASSERT_EQ(shot.exitCode, 0) << shot.out;
+    EXPECT_NE(shot.out.find(", x11)"), std::string::npos) << "drawn through X: " << shot.out;
+    auto image = ReadPng(png);
+    std::filesystem::remove(png);
+    ASSERT_TRUE(image.ok()) << image.error();
+    ASSERT_EQ(image->width, kShotWidth);
+    ASSERT_EQ(image->height, kShotHeight);
+
+    // The same seed and frames give the same game: where the picture must show what.
+    Application app(ShotConfig());
+    ASSERT_TRUE(PlayWorld1(app, kSeconds * 60));
+    Screen::Of(app).SetSize(kShotWidth, kShotHeight);
+    const ShotPixels pixels{image->rgba};
+    ExpectFloorAndCook(app, pixels);
+    const std::vector<SceneObject*> pads = AvailablePads(app);
+    ASSERT_FALSE(pads.empty()) << "world 1 starts with a pad to buy";
+    int inView = 0;
+    const int drawn = PadPartsDrawn(pads, pixels, *Camera::main(app), inView);
+    ASSERT_GT(inView, 0) << "the cook is at the first pad";
+    EXPECT_GT(drawn, 0) << inView << " pad parts in view, none drawn where it projects";
+}
