@@ -355,7 +355,11 @@ bool PlayerBrain::Done(Task& t) {
         case Chore::PickDishes: {
             const auto* table = static_cast<const kitchen::CookingTable*>(target);
             const items::TypedItemHolder* h = table->DishHolder();
-            return !h || !h->HasUsableItem() || FreeHands() == 0 || stood > 3.0;
+            const bool done = !h || !h->HasUsableItem() || FreeHands() == 0 || stood > 3.0;
+            // Hands filled on the way by other holders before a dish was taken: the same trip
+            // again would end the same way.
+            t.gaveUp = done && FreeHands() == 0 && Carried(t.kind) <= t.had;
+            return done;
         }
         case Chore::Serve: {
             const auto* dt = static_cast<const customers::DishTable*>(target);
@@ -590,7 +594,11 @@ bool PlayerBrain::ChooseCooking(Task& t) {
                 if (m->itemHolder.Get() == dishHolder) c.push_back(m);
             }
             c.push_back(dishHolder);
-            if (MakeTask(t, Chore::PickDishes, table, c)) return true;
+            if (MakeTask(t, Chore::PickDishes, table, c)) {
+                t.kind = table->DishInfo();
+                t.had = Carried(t.kind);
+                return true;
+            }
         }
         if (n.score <= 0 || cm->IsBusy()) continue;
 

@@ -22,7 +22,11 @@
 #include "items/ItemInfo.h"
 #include "customers/DishTable.h"
 #include "customers/Humanoid_Customer.h"
+#include "customers/CustomerItemHolder.h"
+#include "customers/CustomerOrderProviderImpl.h"
 #include "customers/CustomerQueue.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/DiningSeatItemHolder.h"
 #include "kitchen/CookingTable.h"
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "items/TypedItemHolder.h"
@@ -303,6 +307,27 @@ TEST_F(World1DataTest, CustomersComeInAndLineUpAtTheBurgerTable) {
     EXPECT_GE(frames, 0) << app.FindObjectsOfType<customers::Humanoid_Customer>().size() << " customers inside";
     EXPECT_EQ(app.FindObjectsOfType<customers::Humanoid_Customer>().size(), 3u) << "the opening limit";
     ExpectNoErrors();
+}
+
+// A regular customer collects its whole order before it sits and puts it all on its plate area;
+// hands or a plate area smaller than the largest order would hold that customer for good.
+TEST_F(World1DataTest, CustomersCanCarryTheLargestOrderAndEverySeatCanHoldIt) {
+    Boot();
+    int largest = 0;
+    for (auto* impl : app.FindObjectsOfType<customers::CustomerOrderProviderImpl>(true))
+        largest = std::max(largest, impl->MaximumTotalItemCount());
+    ASSERT_GT(largest, 0);
+    auto spawners = app.FindObjectsOfType<customers::CustomerSpawner>(true);
+    ASSERT_FALSE(spawners.empty());
+    for (auto* spawner : spawners) {
+        customers::Humanoid_Customer* regular = spawner->customerTemplate.Get();
+        ASSERT_NE(regular, nullptr);
+        ASSERT_NE(regular->ItemHolder(), nullptr);
+        EXPECT_GE(regular->ItemHolder()->Capacity(), largest) << regular->sceneObject().name();
+    }
+    auto seats = app.FindObjectsOfType<customers::DiningSeatItemHolder>(true);
+    ASSERT_FALSE(seats.empty());
+    for (auto* seat : seats) EXPECT_GE(seat->Capacity(), largest) << seat->sceneObject().name();
 }
 
 TEST_F(World1DataTest, EveryPadCanBeWalkedToOnceTheSideRoomIsOpen) {
