@@ -1,73 +1,18 @@
 #include "customers/CustomerState_Eat.h"
 
-#include "characters/humanoids/Movement_NavMeshExtensions.h"
-#include "customers/CustomerItemHolder.h"
-#include "customers/CustomerPopup.h"
-#include "customers/DiningSeatProvider.h"
+#include "customers/DiningSeat.h"
+#include "customers/DiningSeatItemHolder.h"
 #include "customers/Humanoid_Customer.h"
 #include "items/ItemHelper.h"
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::customers {
 
-using platform::Ref;
 using platform::Sequence;
 
-void CustomerState_Eat::Exit() {
-    // Cut short (the customer finished early): the seat is not held forever.
-    if (DiningSeat* seat = seat_.Get(); seat && seat->Customer() == Customer())
-        seat->SetCustomer(nullptr);
-    seat_ = Ref<DiningSeat>();
-    CustomerState::Exit();
-}
-
-Sequence CustomerState_Eat::Run() {
-    Humanoid_Customer* customer = Customer();
-    if (!customer) co_return;
-    if (CustomerPopup* popup = customer->Popup()) popup->Show(seatIcon, "");
-
-    DiningSeat* found = nullptr;
-    do {
-        co_await platform::NextFrame();
-    } while (!customer->SeatProvider() || !customer->SeatProvider()->TryGetEmptySeat(found));
-    found->SetCustomer(customer);
-    seat_ = Ref<DiningSeat>(found);
-
-    co_await characters::Movement_NavMeshExtensions::MoveAndRotateToTransform(
-        customer->Movement(), found->CustomerPosition());
-    DiningSeat* seat = seat_.Get();
-    if (!seat) co_return;
-    seat->SetSitting(true);
-    SetAnimatorBool("Sit", true);
-    co_await platform::WaitSeconds(kSitDuration);
-    if (CustomerPopup* popup = customer->Popup()) popup->Show(hungryIcon, "");
-
-    CustomerItemHolder* hands = customer->ItemHolder();
-    DiningSeatItemHolder* plates = seat->ItemHolder();
-    if (!hands || !plates) {
-        platform::Log::Error("customer '{}' cannot eat: no hands or no plate holder",
-                             customer->sceneObject().name());
-        co_return;
-    }
-    auto usableInHands = [hands] { return hands->HasUsableItem(); };
-    bool warned = false;
-    while (hands->HasItem()) {
-        co_await platform::Until(usableInHands);
-        items::IItem* dish = hands->ReleaseUsableItem();
-        if (dish && !items::ItemHelper::AddItem(dish, plates)) {
-            items::ItemHelper::AddItemImmediate(dish, hands);
-            if (!warned) {
-                warned = true;
-                platform::Log::Warning(
-                    "customer '{}': the plate area of '{}' has no room for its dishes",
-                    customer->sceneObject().name(), seat->sceneObject().name());
-            }
-            co_await platform::NextFrame();
-        }
-    }
+Sequence CustomerState_Eat::EatDishes(DiningSeatItemHolder* plates) {
     // Dishes still landing on the plate are eaten once they are there.
     auto landed = [plates] { return plates->TotalItemCount() == plates->UsableItemCount(); };
     co_await platform::Until(landed);
@@ -82,19 +27,13 @@ Sequence CustomerState_Eat::Run() {
             items::ItemHelper::AddItemImmediate(dirty, plates);
         }
     }
+}
 
-    if (cash && seat->resourceManager && app().random().NextDouble() < tipProbability) {
-        seat->resourceManager->AddResource(cash, tipAmount, customer->transform().position(),
-                                           false);
+void CustomerState_Eat::Pay(Humanoid_Customer& customer, DiningSeat& seat, int /*price*/) {
+    // A tip, by chance, whatever the meal cost; the price itself is paid at the register.
+    if (cash && seat.resourceManager && app().random().NextDouble() < tipProbability) {
+        seat.resourceManager->AddResource(cash, tipAmount, customer.transform().position(), false);
     }
-
-    SetAnimatorBool("Eat", false);
-    seat->SetSitting(false);
-    SetAnimatorBool("Sit", false);
-    co_await platform::WaitSeconds(kSitDuration);
-    seat->SetCustomer(nullptr);
-    seat_ = Ref<DiningSeat>();
-    EnterNextState();
 }
 
 }  // namespace bistro::customers

@@ -1,22 +1,17 @@
 #pragma once
 // A regular customer eats: it reserves a free seat, sits, puts its dishes on the plate area,
 // eats them one by one (each leaves a dirty plate), may tip, and stands up.
-#include "customers/CustomerState.h"
+#include "customers/CustomerState_EatBase.h"
 #include "economy/ResourceInfo.h"
 #include "items/ItemInfo.h"
 
 namespace bistro::customers {
 
-class DiningSeat;
-
-class CustomerState_Eat : public CustomerState {
+class CustomerState_Eat : public CustomerState_EatBase {
 public:
     static constexpr const char* kClassName = "CustomerState_Eat";
     static constexpr float kEatDuration = 2.5f;  // seconds per dish
-    static constexpr float kSitDuration = 0.25f;
 
-    std::string seatIcon;
-    std::string hungryIcon;
     items::ItemInfo* dirtyDishInfo = nullptr;
     economy::ResourceInfo* cash = nullptr;
     int tipAmount = 0;
@@ -24,9 +19,7 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        CustomerState::Describe(b);
-        b.Field("seatIcon", &CustomerState_Eat::seatIcon);
-        b.Field("hungryIcon", &CustomerState_Eat::hungryIcon);
+        CustomerState_EatBase::Describe(b);
         b.Field("dirtyDishInfo", &CustomerState_Eat::dirtyDishInfo);
         b.Field("cash", &CustomerState_Eat::cash);
         b.Field("tipAmount", &CustomerState_Eat::tipAmount);
@@ -41,11 +34,8 @@ public:
     }
 
 protected:
-    platform::Sequence Run() override;
-    void Exit() override;
-
-private:
-    platform::Ref<DiningSeat> seat_;  // freed if the state is cut short
+    platform::Sequence EatDishes(DiningSeatItemHolder* plates) override;
+    void Pay(Humanoid_Customer& customer, DiningSeat& seat, int price) override;
 };
 
 }  // namespace bistro::customers

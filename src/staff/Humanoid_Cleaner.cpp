@@ -9,19 +9,9 @@ namespace bistro::staff {
 
 using namespace bistro::platform;
 
-Transform* Humanoid_Cleaner::IdlePosition() const {
-    SceneObject* o = idlePosition.Get();
-    return o ? &o->transform() : nullptr;
-}
-
 void Humanoid_Cleaner::OnCreated() {
     Humanoid_Staff::OnCreated();
-    if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
-    if (StaffItemHolder_Typed* hands = itemHolder.Get()) {
-        hands->SetCurrentTaskCapacity(kTaskCapacity);
-    } else {
-        Log::Error("Cleaner '{}' has no typed staff hands", sceneObject().name());
-    }
+    if (FindHands("Cleaner")) ItemHolder()->SetCurrentTaskCapacity(kTaskCapacity);
     if (!dishWasher) {
         const std::vector<kitchen::DishWasher*> washers =
             app().FindObjectsOfType<kitchen::DishWasher>(true);

@@ -23,12 +23,8 @@ public:
     static constexpr int kTaskCapacity = 1000;
 
     std::vector<platform::Ref<customers::DiningTable>> tables;
-    platform::Ref<platform::SceneObject> idlePosition;
-    platform::Ref<StaffItemHolder_Typed> itemHolder;  // none: the one on this object
-    platform::Ref<kitchen::DishWasher> dishWasher;    // none: the scene's, found when created
+    platform::Ref<kitchen::DishWasher> dishWasher;  // none: the scene's, found when created
 
-    StaffItemHolder_Typed* ItemHolder() const { return itemHolder.Get(); }
-    platform::Transform* IdlePosition() const;
     kitchen::DishWasher* DishWasher() const { return dishWasher.Get(); }
     // The seat being cleared, or nullptr.
     customers::DiningSeat* TargetSeat() const { return targetSeat_.Get(); }
@@ -40,8 +36,8 @@ public:
     static void Describe(B& b) {
         Humanoid_Staff::Describe(b);
         b.Field("tables", &Humanoid_Cleaner::tables);
-        b.Field("idlePosition", &Humanoid_Cleaner::idlePosition);
-        b.Field("itemHolder", &Humanoid_Cleaner::itemHolder);
+        b.Field("idlePosition", &Humanoid_Staff::idlePosition);
+        b.Field("itemHolder", &Humanoid_Staff::itemHolder);
         b.Field("dishWasher", &Humanoid_Cleaner::dishWasher);
     }
 

@@ -10,25 +10,6 @@ namespace bistro::staff {
 
 using namespace bistro::platform;
 
-namespace {
-
-bool IsActive(const Component* c) {
-    return c && c->sceneObject().activeInHierarchy();
-}
-
-}  // namespace
-
-Transform* Humanoid_Porter::IdlePosition() const {
-    SceneObject* o = idlePosition.Get();
-    return o ? &o->transform() : nullptr;
-}
-
-const Humanoid_Porter::PorterTarget* Humanoid_Porter::CurrentTarget() const {
-    const int index = CurrentTargetIndex();
-    if (index < 0 || index >= static_cast<int>(targets.size())) return nullptr;
-    return &targets[static_cast<std::size_t>(index)];
-}
-
 bool Humanoid_Porter::IsRunnable(const PorterTarget& target) {
     const kitchen::CookingTableIngredientHolder* destination =
         target.destinationIngredientHolder.Get();
@@ -62,8 +43,7 @@ kitchen::TrashCan* Humanoid_Porter::NearestTrashCan() const {
 
 void Humanoid_Porter::OnCreated() {
     Humanoid_Staff::OnCreated();
-    if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
-    if (!itemHolder) Log::Error("Porter '{}' has no typed staff hands", sceneObject().name());
+    FindHands("Porter");
     CollectTrashCans();
 }
 

@@ -38,15 +38,11 @@ public:
     };
 
     std::vector<PorterTarget> targets;
-    platform::Ref<platform::SceneObject> idlePosition;
     float patience = 5.0f;  // seconds of standing at the destination before trashing the load
-    platform::Ref<StaffItemHolder_Typed> itemHolder;  // none: the one on this object
 
-    StaffItemHolder_Typed* ItemHolder() const { return itemHolder.Get(); }
     std::vector<PorterTarget>& Targets() { return targets; }
-    platform::Transform* IdlePosition() const;
     // The target being run, or nullptr while searching.
-    const PorterTarget* CurrentTarget() const;
+    const PorterTarget* CurrentTarget() const { return CurrentTargetIn(targets); }
     // Every trash can of the scene when the porter was created, active or not.
     const std::vector<platform::Ref<kitchen::TrashCan>>& TrashCans() const { return trashCans_; }
     // Nearest by straight line (the first found on a tie), active cans before inactive ones;
@@ -63,9 +59,9 @@ public:
     static void Describe(B& b) {
         Humanoid_Staff::Describe(b);
         b.Field("targets", &Humanoid_Porter::targets);
-        b.Field("idlePosition", &Humanoid_Porter::idlePosition);
+        b.Field("idlePosition", &Humanoid_Staff::idlePosition);
         b.Field("patience", &Humanoid_Porter::patience);
-        b.Field("itemHolder", &Humanoid_Porter::itemHolder);
+        b.Field("itemHolder", &Humanoid_Staff::itemHolder);
         b.Rule("patience", "must not be negative",
                [](const Humanoid_Porter& p) { return p.patience >= 0.0f; });
     }
@@ -76,8 +72,6 @@ protected:
         return IsRunnable(targets[static_cast<std::size_t>(index)]);
     }
     platform::Sequence RunTarget(int index) override;
-    platform::Transform* IdleSpot() const override { return IdlePosition(); }
-    StaffItemHolder_Typed* TaskHands() const override { return ItemHolder(); }
 
 private:
     platform::Sequence Fetch(platform::Ref<items::GenericItemHolder> source);

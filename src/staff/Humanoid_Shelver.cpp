@@ -1,31 +1,11 @@
 #include "staff/Humanoid_Shelver.h"
 
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::staff {
 
 using namespace bistro::platform;
-
-namespace {
-
-bool IsActive(const Component* c) {
-    return c && c->sceneObject().activeInHierarchy();
-}
-
-}  // namespace
-
-Transform* Humanoid_Shelver::IdlePosition() const {
-    SceneObject* o = idlePosition.Get();
-    return o ? &o->transform() : nullptr;
-}
-
-const Humanoid_Shelver::ShelverTarget* Humanoid_Shelver::CurrentTarget() const {
-    const int index = CurrentTargetIndex();
-    if (index < 0 || index >= static_cast<int>(targets.size())) return nullptr;
-    return &targets[static_cast<std::size_t>(index)];
-}
 
 bool Humanoid_Shelver::IsRunnable(const ShelverTarget& target) {
     const kitchen::CookingTable* cooking = target.cookingTable.Get();
@@ -38,8 +18,7 @@ bool Humanoid_Shelver::IsRunnable(const ShelverTarget& target) {
 
 void Humanoid_Shelver::OnCreated() {
     Humanoid_Staff::OnCreated();
-    if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
-    if (!itemHolder) Log::Error("Shelver '{}' has no typed staff hands", sceneObject().name());
+    FindHands("Shelver");
 }
 
 void Humanoid_Shelver::OnEnabled() {

@@ -34,14 +34,10 @@ public:
     };
 
     std::vector<ShelverTarget> targets;
-    platform::Ref<platform::SceneObject> idlePosition;
-    platform::Ref<StaffItemHolder_Typed> itemHolder;  // none: the one on this object
 
-    StaffItemHolder_Typed* ItemHolder() const { return itemHolder.Get(); }
     std::vector<ShelverTarget>& Targets() { return targets; }
-    platform::Transform* IdlePosition() const;
     // The target being run, or nullptr while searching.
-    const ShelverTarget* CurrentTarget() const;
+    const ShelverTarget* CurrentTarget() const { return CurrentTargetIn(targets); }
 
     // Both tables are active, the serving table has room and the cooking table has a dish.
     static bool IsRunnable(const ShelverTarget& target);
@@ -53,8 +49,8 @@ public:
     static void Describe(B& b) {
         Humanoid_Staff::Describe(b);
         b.Field("targets", &Humanoid_Shelver::targets);
-        b.Field("idlePosition", &Humanoid_Shelver::idlePosition);
-        b.Field("itemHolder", &Humanoid_Shelver::itemHolder);
+        b.Field("idlePosition", &Humanoid_Staff::idlePosition);
+        b.Field("itemHolder", &Humanoid_Staff::itemHolder);
     }
 
 protected:
@@ -63,8 +59,6 @@ protected:
         return IsRunnable(targets[static_cast<std::size_t>(index)]);
     }
     platform::Sequence RunTarget(int index) override;
-    platform::Transform* IdleSpot() const override { return IdlePosition(); }
-    StaffItemHolder_Typed* TaskHands() const override { return ItemHolder(); }
 };
 
 }  // namespace bistro::staff

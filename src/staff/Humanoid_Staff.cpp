@@ -1,11 +1,28 @@
 #include "staff/Humanoid_Staff.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::staff {
 
 using namespace bistro::platform;
+
+Transform* Humanoid_Staff::IdlePosition() const {
+    SceneObject* o = idlePosition.Get();
+    return o ? &o->transform() : nullptr;
+}
+
+bool Humanoid_Staff::FindHands(const char* kind) {
+    if (!itemHolder) itemHolder = sceneObject().GetComponent<StaffItemHolder_Typed>();
+    if (itemHolder) return true;
+    Log::Error("{} '{}' has no typed staff hands", kind, sceneObject().name());
+    return false;
+}
+
+bool Humanoid_Staff::IsActive(const Component* c) {
+    return c && c->sceneObject().activeInHierarchy();
+}
 
 void Humanoid_Staff::Halt() {
     if (characters::Movement_NavMesh* m = Movement()) m->SetDestination(transform().position());
@@ -48,7 +65,7 @@ bool Humanoid_Staff::TrySelectTarget() {
 
 void Humanoid_Staff::StartTargetLoop() {
     currentTarget_ = -1;
-    if (StaffItemHolder_Typed* hands = TaskHands()) hands->ResetAllowedItems();
+    if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
     StartSequence(TargetLoop());
 }
 
@@ -64,7 +81,7 @@ Sequence Humanoid_Staff::TargetLoop() {
         co_await SearchTarget();
         if (currentTarget_ >= 0 && currentTarget_ < TargetCount())
             co_await RunTarget(currentTarget_);
-        if (StaffItemHolder_Typed* hands = TaskHands()) hands->ResetAllowedItems();
+        if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
         currentTarget_ = -1;
         // A task that ended at once (hands that take nothing) must not spin within a frame.
         if (app().time().frameCount == frame) co_await NextFrame();
@@ -76,7 +93,7 @@ Sequence Humanoid_Staff::SearchTarget() {
         if (TrySelectTarget()) co_return;
         const double start = app().time().time;
         while (app().time().time - start < kSearchPeriod) {
-            StandAt(IdleSpot());
+            StandAt(IdlePosition());
             co_await NextFrame();
         }
     }

@@ -3,14 +3,18 @@
 // started whenever the worker's object is activated.
 //
 // Kinds that take turns among designer targets (porters, shelvers) share one loop: wait a
-// frame, then forever stop, search the targets (idling between searches) and run the one
-// found. Such a kind says how many targets it has, which are runnable and how one is run.
+// frame, then forever stop, search the targets (idling at idlePosition between searches) and
+// run the one found. Such a kind says how many targets it has, which are runnable and how one
+// is run.
 #include <functional>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "characters/humanoids/Humanoid.h"
 #include "characters/humanoids/Movement_NavMesh.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 #include "staff/StaffItemHolder_Typed.h"
 
@@ -27,6 +31,15 @@ public:
 
     // The target run last by a kind that takes turns; the next search starts after it.
     int lastTargetIndex = 0;
+    // Where the worker waits for work, and the hands it carries loads in. Only the kinds
+    // that idle and carry (porters, shelvers, cleaners) describe them; the others leave both
+    // empty.
+    platform::Ref<platform::SceneObject> idlePosition;
+    platform::Ref<StaffItemHolder_Typed> itemHolder;  // none: the one on this object
+
+    StaffItemHolder_Typed* ItemHolder() const { return itemHolder.Get(); }
+    // nullptr without an idle position: the worker waits wherever it stands.
+    platform::Transform* IdlePosition() const;
 
     // The navigation movement on the same object, or nullptr when there is none.
     characters::Movement_NavMesh* Movement() {
@@ -42,6 +55,12 @@ public:
     }
 
 protected:
+    // Takes the typed hands on this object when none are named; false, with an error naming
+    // the worker's `kind`, when there are none.
+    bool FindHands(const char* kind);
+    // The component exists and its object is active in the hierarchy.
+    static bool IsActive(const platform::Component* c);
+
     // The steps the work loops are made of; each does nothing without a movement.
     // Stands still: the destination becomes where the worker is.
     void Halt();
@@ -59,15 +78,19 @@ protected:
     void StartTargetLoop();
     // The target being run, or -1 while searching.
     int CurrentTargetIndex() const { return currentTarget_; }
+    // The element of a kind's target list being run, or nullptr while searching.
+    template <class Target>
+    const Target* CurrentTargetIn(const std::vector<Target>& targets) const {
+        if (currentTarget_ < 0 || currentTarget_ >= static_cast<int>(targets.size()))
+            return nullptr;
+        return &targets[static_cast<std::size_t>(currentTarget_)];
+    }
 
     // What a kind that takes turns among targets tells the loop.
     virtual int TargetCount() const { return 0; }
     virtual bool IsTargetRunnable(int /*index*/) const { return false; }
     // Runs target `index` (a valid index); the loop empties the hands' allowed kinds after.
     virtual platform::Sequence RunTarget(int index);
-    // Where the worker waits between searches; nullptr: wherever it stands.
-    virtual platform::Transform* IdleSpot() const { return nullptr; }
-    virtual StaffItemHolder_Typed* TaskHands() const { return nullptr; }
 
 private:
     platform::Sequence TargetLoop();

@@ -1,43 +1,30 @@
 // `bistro sim --autoplay` as the balancing runs use it: the report keeps the plain run's
 // fields and adds the autoplayer's figures.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "support/CommandRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
-    // The report: the output's line that holds a JSON object.
-    nlohmann::json Report() const {
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.front() == '{')
-                return nlohmann::json::parse(line, nullptr, false);
-        }
-        return nlohmann::json();
-    }
-};
+using bistro::test::CommandRun;
+using bistro::test::RunBistro;
 
-SimRun Bistro(const std::string& args) {
-    SimRun r;
-    FILE* p = popen((std::string(BISTRO_EXE) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+// The report: the line of a run's output that holds a JSON object.
+nlohmann::json ReportOf(const CommandRun& run) {
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{')
+            return nlohmann::json::parse(line, nullptr, false);
+    }
+    return nlohmann::json();
 }
 
 TEST(SimAutoplayCommand, TheReportAddsTheAutoplayersFiguresToThePlainOnes) {
@@ -45,10 +32,10 @@ TEST(SimAutoplayCommand, TheReportAddsTheAutoplayersFiguresToThePlainOnes) {
         fs::temp_directory_path() / ("bistro-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(save);
     fs::create_directories(save);
-    const SimRun played = Bistro(
+    const CommandRun played = RunBistro(
         "sim --world 1 --autoplay --seconds 20 --speed max --report json --save " + save.string());
     ASSERT_EQ(played.exitCode, 0) << played.out;
-    const nlohmann::json r = played.Report();
+    const nlohmann::json r = ReportOf(played);
     ASSERT_TRUE(r.is_object()) << played.out;
     EXPECT_EQ(r.value("scene", ""), "World1");
     EXPECT_NEAR(r.value("gameSeconds", 0.0), 20.0, 0.1);
@@ -65,11 +52,11 @@ TEST(SimAutoplayCommand, TheReportAddsTheAutoplayersFiguresToThePlainOnes) {
     // Without the autoplayer the run reports what it always did, and nothing else.
     fs::remove_all(save);
     fs::create_directories(save);
-    const SimRun plain =
-        Bistro("sim --world 1 --seconds 2 --speed max --report json --save " + save.string());
+    const CommandRun plain =
+        RunBistro("sim --world 1 --seconds 2 --speed max --report json --save " + save.string());
     fs::remove_all(save);
     ASSERT_EQ(plain.exitCode, 0) << plain.out;
-    const nlohmann::json p = plain.Report();
+    const nlohmann::json p = ReportOf(plain);
     EXPECT_TRUE(p.contains("gameSeconds") && p.contains("frames") && p.contains("scene"))
         << plain.out;
     EXPECT_FALSE(p.contains("cashEarned")) << plain.out;

@@ -13,11 +13,9 @@
 #include "customers/Register.h"
 #include "economy/ResourceManager.h"
 #include "economy/ResourceOffloader.h"
-#include "game/Game.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
-#include "platform/core/Scene.h"
 #include "progression/Unlockable.h"
+#include "support/World1Boot.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -73,30 +71,13 @@ struct World1AutoplayTest : ::testing::Test {
     long long customerPayments = 0;
     int checkedOut = 0;
     EventConnection checkedOutConnection;
-    Application app{Config()};
+    Application app{bistro::test::ShippedDataConfig()};
 
-    static AppConfig Config() {
-        AppConfig config;
-        config.dataDir = BISTRO_DATA_DIR;
-        return config;
-    }
-    World1AutoplayTest() { AudioOutput::Set(app, std::make_unique<SilentAudioOutput>()); }
     ~World1AutoplayTest() override { checkedOutConnection.Reset(); }
-
-    void Boot() {
-        ASSERT_TRUE(game::PrepareGame(app).ok());
-        ASSERT_TRUE(app.LoadScene(0));
-        for (int i = 0; i < static_cast<int>(15 / kDt); ++i) {
-            app.Frame(kDt);
-            if (app.activeScene() && app.activeScene()->name() == "World1") return;
-        }
-        FAIL() << "world 1 never became the active scene";
-    }
 };
 
-TEST_F(World1AutoplayTest,
-       FourMinutesServeCustomersUnlockTheFirstPadsInOrderAndConserveMoney) {
-    Boot();
+TEST_F(World1AutoplayTest, FourMinutesServeCustomersUnlockTheFirstPadsInOrderAndConserveMoney) {
+    ASSERT_TRUE(bistro::test::BootWorld1(app, kDt));
     autoplay::AutoPlayer& player = autoplay::AutoPlayer::Install(app);
     checkedOutConnection =
         customers::Humanoid_Customer::CheckedOut().Connect([this](customers::Humanoid_Customer* c) {

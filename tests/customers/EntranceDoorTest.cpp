@@ -8,12 +8,10 @@
 #include "customers/DoorManager.h"
 #include "customers/DoorPart.h"
 #include "customers/Humanoid_Customer.h"
-#include "game/Game.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "support/World1Boot.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -23,25 +21,7 @@ namespace {
 constexpr float kDt = 0.02f;
 
 struct EntranceDoorTest : ::testing::Test {
-    Application app{Config()};
-
-    static AppConfig Config() {
-        AppConfig config;
-        config.dataDir = BISTRO_DATA_DIR;
-        return config;
-    }
-
-    EntranceDoorTest() { AudioOutput::Set(app, std::make_unique<SilentAudioOutput>()); }
-
-    void Boot() {
-        ASSERT_TRUE(game::PrepareGame(app).ok());
-        ASSERT_TRUE(app.LoadScene(0));
-        for (int i = 0; i < static_cast<int>(15 / kDt); ++i) {
-            app.Frame(kDt);
-            if (app.activeScene() && app.activeScene()->name() == "World1") return;
-        }
-        FAIL() << "world 1 never became the active scene";
-    }
+    Application app{bistro::test::ShippedDataConfig()};
 
     std::vector<customers::Humanoid_Customer*> Customers() const {
         return app.FindObjectsOfType<customers::Humanoid_Customer>();
@@ -49,7 +29,7 @@ struct EntranceDoorTest : ::testing::Test {
 };
 
 TEST_F(EntranceDoorTest, OpensForTheFirstCustomerAndClosesOnceItHasWalkedIn) {
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_TRUE(bistro::test::BootWorld1(app, kDt));
     auto* door = app.FindObjectOfType<customers::DoorManager>();
     ASSERT_NE(door, nullptr);
     ASSERT_EQ(door->parts.size(), 2u);

@@ -1,32 +1,18 @@
 // `bistro shot` as CI runs it: no display, a PNG of the asked size, bad sizes refused.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/render/RenderTestScene.h"
+#include "support/CommandRun.h"
 
 namespace {
 
-struct CommandRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-CommandRun Bistro(const std::string& args) {
-    CommandRun r;
-    FILE* p = popen((std::string(BISTRO_EXE) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using bistro::test::CommandRun;
+using bistro::test::RunBistro;
 
 std::uint32_t BigEndian(const unsigned char* b) {
     return static_cast<std::uint32_t>(b[0]) << 24 | static_cast<std::uint32_t>(b[1]) << 16 |
@@ -41,7 +27,8 @@ TEST(ShotCommand, WritesAPngOfTheAskedSizeWithoutADisplay) {
         GTEST_SKIP() << "no GL context: " << why;
     const std::filesystem::path png = std::filesystem::temp_directory_path() /
                                       ("bistro-shot-" + std::to_string(::getpid()) + ".png");
-    const CommandRun r = Bistro("shot --world 1 --size 90x160 --after 0.5 --out " + png.string());
+    const CommandRun r =
+        RunBistro("shot --world 1 --size 90x160 --after 0.5 --out " + png.string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream in(png, std::ios::binary);
     unsigned char head[24] = {};
@@ -56,7 +43,7 @@ TEST(ShotCommand, WritesAPngOfTheAskedSizeWithoutADisplay) {
 TEST(ShotCommand, BadArgumentsGiveOneLineAndExitTwo) {
     for (const char* args :
          {"shot --out x.png --size 12", "shot --out x.png --size 0x100", "shot --size 90x160"}) {
-        const CommandRun r = Bistro(args);
+        const CommandRun r = RunBistro(args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
     }

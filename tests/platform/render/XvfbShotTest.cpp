@@ -1,17 +1,14 @@
 // `bistro shot` drawing on an X server (a virtual one, Xvfb) rather than SDL's offscreen
 // driver: the picture it writes shows world 1 as the same game, replayed here, places it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/input/Screen.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/World1ShotChecks.h"
+#include "support/CommandRun.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -22,29 +19,16 @@ namespace {
 // Late enough that the autoplayer has walked the cook to the first pad, so that it is in view.
 constexpr int kSeconds = 24;
 
-struct CommandRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-CommandRun Shell(const std::string& command) {
-    CommandRun r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using bistro::test::CommandRun;
+using bistro::test::RunShell;
 
 }  // namespace
 
 TEST(XvfbShot, ShotOnAVirtualXServerShowsWorld1AsTheGameHasIt) {
-    if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
+    if (RunShell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
     const std::filesystem::path png = std::filesystem::temp_directory_path() /
                                       ("bistro-xvfb-" + std::to_string(::getpid()) + ".png");
-    const CommandRun shot = Shell(
+    const CommandRun shot = RunShell(
         "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 640x480x24' " + std::string(BISTRO_EXE) +
         " shot --world 1 --seed 1 --after " + std::to_string(kSeconds) + " --size " +
         std::to_string(kShotWidth) + "x" + std::to_string(kShotHeight) + " --out " + png.string());
