@@ -113,7 +113,11 @@ int main(int argc, char** argv) {
     bistro::app::PlayArgs play;
     play.world = sim.world;
     if (auto code = bistro::app::RunPlay(play, saveDir)) return *code;
-    std::cerr << "bistro: no display could be opened; running the game headless instead\n";
+    std::cerr << "bistro: no display could be opened; the autoplayer plays the game headless "
+                 "instead\n";
     if (sim.seconds == 10.0) sim.seconds = 60.0;
+    // Its chores are the progress a watcher can follow.
+    sim.autoplay = true;
+    sim.trace = true;
     return RunSim(sim, saveDir);
 }
