@@ -20,7 +20,7 @@ public:
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 
-    Color color;  // alpha below 1 is drawn blended
+    Color color;  // sprites and particles blend by its alpha; meshes are drawn opaque
     int renderQueue = kGeometryQueue;
     std::string mainTexture;            // a texture name; empty for plain colour
     glm::vec2 mainTextureOffset{0.0f};  // in texture widths; the texture repeats

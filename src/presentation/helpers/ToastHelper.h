@@ -1,5 +1,6 @@
 #pragma once
-// Shows a message as the platform toast; a data asset so that interface buttons can name it.
+// Shows a message as the platform toast; a data asset, so that any screen or component that
+// holds it can show one without finding the platform itself.
 #include <string>
 
 #include "platform/core/Asset.h"
