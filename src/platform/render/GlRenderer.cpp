@@ -231,7 +231,8 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::AppendFacingQuads(const RenderList& list) {
     const glm::vec3 right = list.view.right, up = list.view.up;
     for (const FacingQuad& q : list.quads) {
-        const glm::vec3 hx = right * (q.size.x * 0.5f), hy = up * (q.size.y * 0.5f);
+        const glm::vec3 hx = q.facesCamera ? right * (q.size.x * 0.5f) : q.xAxis * 0.5f;
+        const glm::vec3 hy = q.facesCamera ? up * (q.size.y * 0.5f) : q.yAxis * 0.5f;
         const float code = FillCode(q);
         const glm::vec2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         QuadVertex v[4];

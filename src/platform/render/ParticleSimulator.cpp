@@ -31,6 +31,10 @@ StyleTuning Tuning(ParticleStyle s) {
     return {30.0f, 0.6f, 0.12f, {1.0f, 0.95f, 0.6f, 1.0f}};
 }
 
+glm::vec4 ToVec(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
 std::uint64_t Key(HandleId id) {
     return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
 }
@@ -66,9 +70,14 @@ void ParticleSimulator::Step(Application& app, float dt) {
             e.style = StyleFromName(effect->sceneObject().name());
         }
         e.seen = true;
+        e.overLifetime = effect->colorOverLifetime;
+        const ParticleRenderer* renderer = effect->particleRenderer();
+        e.drawn = !renderer || (renderer->isActiveAndEnabled() && renderer->visible);
+        e.tint = renderer ? ToVec(renderer->drawnColor()) : glm::vec4(1.0f);
         if (!effect->hasParticles()) e.particles.clear();  // cleared by the game
         if (!effect->isPlaying()) continue;
         const StyleTuning t = Tuning(e.style);
+        const glm::vec4 start = effect->startColor == Color{} ? t.color : ToVec(effect->startColor);
         e.carry += t.rate * dt;
         const glm::vec3 origin = effect->transform().position();
         while (e.carry >= 1.0f) {
@@ -89,6 +98,7 @@ void ParticleSimulator::Step(Application& app, float dt) {
             }
             p.life = t.life * (0.8f + 0.4f * Random01());
             p.size = t.size;
+            p.color = start;
             e.particles.push_back(p);
         }
     }
@@ -116,7 +126,7 @@ void ParticleSimulator::AppendQuads(std::vector<FacingQuad>& out) const {
     const glm::vec4 puff = SpriteAtlas::Cell("circle"), coin = SpriteAtlas::Cell("coin"),
                     sparkle = SpriteAtlas::Cell("star");
     for (const auto& [key, e] : emitters_) {
-        const StyleTuning t = Tuning(e.style);
+        if (!e.drawn) continue;
         const glm::vec4 uv = e.style == ParticleStyle::Sparkle ? sparkle
                              : e.style == ParticleStyle::Coin  ? coin
                                                                : puff;
@@ -127,8 +137,12 @@ void ParticleSimulator::AppendQuads(std::vector<FacingQuad>& out) const {
             const float size =
                 e.style == ParticleStyle::Smoke ? p.size * (1.0f + 2.0f * k) : p.size;
             q.size = glm::vec2(size);
-            q.color = t.color;
-            q.color.w *= 1.0f - k;
+            q.color = p.color * e.tint;
+            if (e.overLifetime.enabled) {
+                q.color *= ToVec(e.overLifetime.Evaluate(k));
+            } else {
+                q.color.w *= 1.0f - k;
+            }
             q.uv = uv;
             out.push_back(q);
         }

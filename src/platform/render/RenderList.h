@@ -24,11 +24,16 @@ struct MeshBatch {
     std::size_t size() const { return casters.size() + nonCasters.size(); }
 };
 
-// A quad facing the camera, centred on a world point, showing one cell of the sprite atlas
-// (platform/render/SpriteAtlas.h) tinted by `color`.
+// A quad centred on a world point, showing one cell of the sprite atlas
+// (platform/render/SpriteAtlas.h) tinted by `color`: facing the camera (billboards,
+// particles) or lying in a plane of the world (sprite renderers).
 struct FacingQuad {
     glm::vec3 center{0.0f};
     glm::vec2 size{1.0f};  // world units
+    bool facesCamera = true;
+    // When not facing the camera: the quad's full width and height as world vectors, from
+    // the atlas cell's left edge to its right and from its bottom to its top.
+    glm::vec3 xAxis{1.0f, 0.0f, 0.0f}, yAxis{0.0f, 1.0f, 0.0f};
     glm::vec4 color{1.0f};
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // the atlas cell: min u, min v, max u, max v
     // The share shown, as an interface image's fill (platform/ui/Image.h).

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
+#include "platform/visual/SpriteRenderer.h"
 
 namespace bistro::platform {
 
@@ -29,6 +30,22 @@ bool InInterface(const SceneObject& o) {
 const Animator* FindAnimator(const SceneObject& o) {
     if (auto* a = o.GetComponentInParent<Animator>()) return a;
     return o.GetComponentInChildren<Animator>();
+}
+
+// Lies in the object's x-y plane as its transform turns and scales it, the same box
+// SpriteRenderer::bounds() reports: a pad's icon flat on the floor stays flat.
+FacingQuad SpriteQuad(const SpriteRenderer& sprite) {
+    const glm::mat4& m = sprite.transform().localToWorldMatrix();
+    FacingQuad q;
+    q.center = glm::vec3(m[3]);
+    q.facesCamera = false;
+    q.xAxis = glm::vec3(m * glm::vec4(sprite.size.x, 0.0f, 0.0f, 0.0f));
+    q.yAxis = glm::vec3(m * glm::vec4(0.0f, sprite.size.y, 0.0f, 0.0f));
+    q.size = {glm::length(q.xAxis), glm::length(q.yAxis)};
+    const Color tint = sprite.color, material = sprite.drawnColor();
+    q.color = {tint.r * material.r, tint.g * material.g, tint.b * material.b, tint.a * material.a};
+    q.uv = SpriteAtlas::Cell(sprite.sprite);
+    return q;
 }
 
 }  // namespace
@@ -99,8 +116,7 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
                     if (!mesh->visible) continue;
                     MeshBatch& batch = out.batch(mesh->mesh);
                     (mesh->castShadows ? batch.casters : batch.nonCasters)
-                        .push_back(
-                            {o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
+                        .push_back({o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
                     WearOnHead(o, time,
                                (mesh->castShadows ? batch.casters : batch.nonCasters).back().model);
                 } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
@@ -111,13 +127,16 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
                                            glm::mat4_cast(t.rotation()) *
                                            glm::scale(glm::mat4(1.0f), glm::vec3(height));
                     parts_.clear();
-                    PoseHumanoid(ReadPoseInput(FindAnimator(o), time),
-                                 ToVec(skinned->material.color), parts_);
+                    PoseHumanoid(ReadPoseInput(FindAnimator(o), time), ToVec(skinned->drawnColor()),
+                                 parts_);
                     for (const HumanoidPart& p : parts_) {
                         MeshBatch& batch = out.batch(p.shape);
                         (skinned->castShadows ? batch.casters : batch.nonCasters)
                             .push_back({body * p.local, p.color});
                     }
+                } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+                    if (sprite->visible && !sprite->sprite.empty())
+                        out.quads.push_back(SpriteQuad(*sprite));
                 } else if (auto* text = dynamic_cast<Text*>(c)) {
                     if (text->text.empty() || InInterface(o)) continue;
                     out.texts.push_back({o.transform().position(),

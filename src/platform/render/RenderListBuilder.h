@@ -4,15 +4,18 @@
 //
 // What is drawn, per active object:
 // - MeshRenderer (enabled, visible): its shape with the object's world matrix;
-// - SkinnedMeshRenderer: a posed humanoid (platform/render/HumanoidPose.h) whose height is
-//   the object's y scale, feet at the bottom of its unit cube, posed from the Animator on
-//   the object, its parents or children; mesh renderers worn on its head (see HeadRig)
-//   move with the head;
+// - SkinnedMeshRenderer: a posed humanoid (platform/render/HumanoidPose.h) in its drawn
+//   colour (Renderer::drawnColor), whose height is the object's y scale, feet at the bottom
+//   of its unit cube, posed from the Animator on the object, its parents or children; mesh
+//   renderers worn on its head (see HeadRig) move with the head;
 // - Text and Image outside any interface (no RectTransform on the object or its parents):
 //   world-space text and billboards facing the camera. The line height of a Text is half
 //   the object's y scale; an Image's quad is the object's x and y scale and shows its
 //   sprite's built-in picture, the interface's own (platform/render/SpriteAtlas.h), filled
 //   as set;
+// - SpriteRenderer (enabled, visible, with a sprite): its sprite from the same atlas as a
+//   flat quad in the object's x-y plane, `size` scaled, turned and placed by the object's
+//   transform (not turned to the camera), tinted by its colour times its drawn material's;
 // - ParticleEffect: particles (platform/render/ParticleSimulator.h).
 #include <glm/gtc/quaternion.hpp>
 #include <unordered_map>

@@ -268,6 +268,29 @@ void AddIcons(ShapeMap& m) {
         Box(s, {0.15f, 0.3f}, {0.33f, 0.48f}, kGlass);  // windows
         Box(s, {0.67f, 0.3f}, {0.85f, 0.48f}, kGlass);
     }
+    {
+        Shape& s = m["icon_trash"];  // a lidded bin, narrower at the foot
+        Convex(s, {{0.24f, 0.04f}, {0.76f, 0.04f}, {0.84f, 0.78f}, {0.16f, 0.78f}}, kSteelDark);
+        for (float x : {0.36f, 0.5f, 0.64f}) Stroke(s, {x, 0.14f}, {x, 0.7f}, 0.05f, kSteel);
+        Box(s, {0.1f, 0.78f}, {0.9f, 0.88f}, kIron);  // the lid
+        Box(s, {0.4f, 0.88f}, {0.6f, 0.96f}, kIron);
+    }
+    {
+        Shape& s = m["icon_door"];  // a door in its frame, a room beyond
+        Box(s, {0.18f, 0.02f}, {0.82f, 0.98f}, kWoodDark);
+        Box(s, {0.26f, 0.02f}, {0.74f, 0.9f}, kWood);
+        Box(s, {0.34f, 0.56f}, {0.66f, 0.8f}, kGlass);
+        Disc(s, {0.64f, 0.42f}, 0.05f, kGold);  // the knob
+    }
+    {
+        Shape& s = m["icon_travel"];  // a signpost pointing on to the next place
+        Box(s, {0.44f, 0.0f}, {0.56f, 0.9f}, kWoodDark);
+        Convex(s, {{0.12f, 0.52f}, {0.76f, 0.52f}, {0.96f, 0.67f}, {0.76f, 0.82f}, {0.12f, 0.82f}},
+               kRed);
+        Box(s, {0.2f, 0.64f}, {0.7f, 0.7f}, kWhite);
+        Convex(s, {{0.88f, 0.12f}, {0.24f, 0.12f}, {0.04f, 0.27f}, {0.24f, 0.42f}, {0.88f, 0.42f}},
+               kBlue);
+    }
     for (const char* name : {"cash", "cash_w1", "cash_w2", "cash_w3"}) {
         Shape& s = m[name];
         Band(s, {0.5f, 0.5f}, 0.38f, 0.5f, kGoldDark);

@@ -9,7 +9,8 @@
 // plate, drop, diamond, triangle, hexagon, cross, heart, bubble, bar (a rounded bar),
 // arrow (pointing up), check, clock; the icons of SpriteIcons.cpp: the foods (icon_bun,
 // icon_patty, icon_burger, ... icon_milkshake, icon_dirtyPlate), a customer's wishes
-// (icon_seat, icon_hungry, icon_checkout), cash (cash, cash_w1..3), upgrades (upgrade_time,
+// (icon_seat, icon_hungry, icon_checkout), what unlock pads bring beyond those (icon_trash,
+// icon_door, icon_travel), cash (cash, cash_w1..3), upgrades (upgrade_time,
 // upgrade_count), upgrade packs (pack_stove, pack_frier, pack_choppingBoard, pack_blender,
 // pack_sandwichMaker, pack_cook, pack_chef, pack_cashier, pack_porter, pack_shelver,
 // pack_cleaner) and world1. The list is docs/data-format.md's too.

@@ -14,8 +14,10 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
+#include "platform/visual/SpriteRenderer.h"
 #include "progression/Unlockable.h"
 
 namespace bistro::platform::rendertest {
@@ -146,6 +148,56 @@ inline int PadPartsDrawn(const std::vector<SceneObject*>& pads, const ShotPixels
             if (!px) continue;
             ++inView;
             drawn += Matches(px, r->material.color);
+        }
+    }
+    return drawn;
+}
+
+// Points on the pads' icons, each placed by its icon's transform (the sprite's x-y plane):
+// how many show the colour the sprite atlas holds there (tinted) where they project. A flat
+// world sprite drawn with the wrong cell, mirrored, turned edge-on or not drawn fails.
+// `checked` counts the points in view inside an opaque patch of one colour (an edge may
+// blend under filtering). What hangs over the pad (its coin, its price) must be hidden.
+inline int PadIconPointsDrawn(const std::vector<SceneObject*>& pads, const ShotPixels& shot,
+                              const Camera& camera, int& checked) {
+    const SpriteAtlasImage& atlas = SpriteAtlas::Image();
+    const auto texelAt = [&](int x, int y) {
+        return &atlas.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width) +
+                            static_cast<std::size_t>(x)) *
+                           4];
+    };
+    int drawn = 0;
+    checked = 0;
+    for (SceneObject* pad : pads) {
+        for (SpriteRenderer* icon : pad->GetComponentsInChildren<SpriteRenderer>()) {
+            if (icon->sprite.empty()) continue;
+            const glm::vec4 cell = SpriteAtlas::Cell(icon->sprite);
+            for (int gy = 0; gy < 16; ++gy) {
+                for (int gx = 0; gx < 16; ++gx) {
+                    const glm::vec2 at((static_cast<float>(gx) + 0.5f) / 16.0f,
+                                       (static_cast<float>(gy) + 0.5f) / 16.0f);
+                    const glm::vec3 world =
+                        glm::vec3(icon->transform().localToWorldMatrix() *
+                                  glm::vec4((at - 0.5f) * icon->size, 0.0f, 1.0f));
+                    const std::uint8_t* px = shot.At(camera, world);
+                    if (!px) continue;
+                    const int tx = static_cast<int>((cell.x + (cell.z - cell.x) * at.x) *
+                                                    static_cast<float>(atlas.width));
+                    const int ty = static_cast<int>((cell.y + (cell.w - cell.y) * at.y) *
+                                                    static_cast<float>(atlas.height));
+                    const std::uint8_t* texel = texelAt(tx, ty);
+                    bool patch = true;
+                    for (int d = -2; d <= 2 && patch; ++d)
+                        for (const std::uint8_t* n : {texelAt(tx + d, ty), texelAt(tx, ty + d)})
+                            for (int k = 0; k < 4; ++k)
+                                patch &= texel[3] >= 250 && n[k] == texel[k];
+                    if (!patch) continue;
+                    ++checked;
+                    const Color tint = icon->color;
+                    drawn += Matches(px, {texel[0] / 255.0f * tint.r, texel[1] / 255.0f * tint.g,
+                                          texel[2] / 255.0f * tint.b, 1.0f});
+                }
+            }
         }
     }
     return drawn;

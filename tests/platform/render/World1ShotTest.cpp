@@ -5,6 +5,7 @@
 
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/World1ShotChecks.h"
+#include "platform/ui/SpriteShapes.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -50,4 +51,54 @@ TEST(World1Shot, FloorCookAndPadsAreWhereTheCameraPutsThem) {
         ASSERT_GT(inView, 0) << "the nearest pad is in view of a camera aimed at it";
     }
     EXPECT_GT(drawn, 0) << inView << " pad parts in view, none drawn where it projects";
+}
+
+TEST(World1Shot, PadsShowTheIconOfWhatTheyBring) {
+    std::string why;
+    auto window = OpenTestWindow(kShotWidth, kShotHeight, why);
+    if (!window) GTEST_SKIP() << "no GL context: " << why;
+    auto renderer = SceneRenderer::Create();
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Application app(ShotConfig());
+    ASSERT_TRUE(PlayWorld1(app));
+    // Every pad of the world, bought or not, names a built-in picture that lies flat and
+    // upright for the follow camera, however the pad is turned.
+    Camera* camera = Camera::main(app);
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 away = glm::normalize(camera->transform().forward() * glm::vec3(1, 0, 1));
+    const glm::vec3 right = glm::normalize(camera->transform().right() * glm::vec3(1, 0, 1));
+    int count = 0;
+    for (progression::Unlockable* u :
+         app.FindObjectsOfType<progression::Unlockable>(/*includeInactive=*/true)) {
+        ++count;
+        const std::string& name = u->sceneObject().name();
+        const auto* icon = u->sceneObject().GetComponentInChildren<SpriteRenderer>(true);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_TRUE(IsKnownSpriteShape(icon->sprite)) << name << " shows '" << icon->sprite << "'";
+        EXPECT_GT(glm::dot(icon->transform().up(), away), 0.99f) << name << " is not upright";
+        EXPECT_GT(glm::dot(icon->transform().right(), right), 0.99f) << name << " is turned";
+    }
+    EXPECT_GT(count, 1);
+
+    // Looking straight down at the first pad, the cook sent out of the way and what hangs
+    // over the pad hidden, its icon is drawn where it lies.
+    const std::vector<SceneObject*> available = AvailablePads(app);
+    ASSERT_FALSE(available.empty());
+    SceneObject* pad = available.front();
+    app.FindWithTag("Player")->transform().SetPosition({100.0f, 0.0f, 100.0f});
+    for (Transform* child : pad->transform().children())
+        for (const char* over : {"Coin", "ProgressBack", "Progress", "Price"})
+            if (child->sceneObject().name() == over) child->sceneObject().SetActive(false);
+    Transform& rig = camera->transform();
+    SpriteRenderer& icon = *pad->GetComponentInChildren<SpriteRenderer>();
+    icon.sprite = "icon_seat";  // lopsided, so that a mirrored picture shows
+    const glm::vec3 at = icon.transform().position();
+    rig.SetPosition(at + glm::vec3(0.0f, 5.0f, -0.5f));
+    rig.SetForward(at - rig.position());
+    (*renderer)->Draw(app, kShotWidth, kShotHeight, 0.0f);
+    const auto pixels = (*renderer)->ReadPixels(kShotWidth, kShotHeight);
+    int checked = 0;
+    const int drawn = PadIconPointsDrawn({pad}, {pixels}, *camera, checked);
+    EXPECT_GE(checked, 2) << "the icon is in view and mostly opaque";
+    EXPECT_EQ(drawn, checked) << pad->transform().parent()->parent()->sceneObject().name();
 }
