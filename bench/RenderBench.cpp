@@ -105,8 +105,9 @@ void BM_DrawRestaurant(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawRestaurant)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// World 1 with every pad's content shown: every object of the world scene is activated,
-// an upper bound on what a fully unlocked restaurant draws.
+// World 1 with every pad's content shown: every object of the world scene is activated (the
+// customer templates too, whose machines then log that they have no state). Items in hands and
+// on tables come on top of this in play: a 15-minute game draws a few more calls and triangles.
 void BM_DrawWorld1FullyUnlocked(benchmark::State& state) {
     AppConfig config;
     config.dataDir = game::DefaultDataDir();
