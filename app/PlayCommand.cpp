@@ -219,12 +219,8 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         const glm::ivec2 px = (*window)->drawableSize();
         Screen::Of(app).SetSize(px.x, px.y);
     }
-    if (Status st = game::PrepareGame(app); !st.ok()) {
+    if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
-        return 1;
-    }
-    if (!app.LoadScene(0)) {
-        std::cerr << "bistro: the boot scene did not load\n";
         return 1;
     }
     Pointer::Of(app);

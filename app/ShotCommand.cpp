@@ -73,12 +73,8 @@ int RunShot(const ShotArgs& args) {
     Application app(std::move(config));
     app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
-    if (Status st = game::PrepareGame(app); !st.ok()) {
+    if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
-        return 1;
-    }
-    if (!app.LoadScene(0)) {
-        std::cerr << "bistro: the boot scene did not load\n";
         return 1;
     }
     if (args.autoplay) autoplay::AutoPlayer::Install(app);

@@ -51,12 +51,8 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
     if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
     // A headless run has no one to listen: sounds keep their timing but reach no device.
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
-    if (Status st = game::PrepareGame(app); !st.ok()) {
+    if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
-        return 1;
-    }
-    if (!app.LoadScene(0)) {
-        std::cerr << "bistro: the boot scene did not load\n";
         return 1;
     }
     autoplay::AutoPlayer* player = args.autoplay ? &autoplay::AutoPlayer::Install(app) : nullptr;

@@ -102,9 +102,9 @@ void BM_World1FullyUnlocked(benchmark::State& state) {
     };
 
     // Started as the game starts: the boot scene, whose world index loads world 1.
-    if (const Status prepared = game::PrepareGame(app); !prepared.ok())
-        return skip("the game did not start from " + game::DefaultDataDir().string());
-    if (!app.LoadScene(0)) return skip("the boot scene did not load");
+    if (const Status started = game::StartGame(app); !started.ok())
+        return skip("the game did not start from " + game::DefaultDataDir().string() + ": " +
+                    started.error());
     if (!RunUntil(app, [&] { return app.activeScene() && app.activeScene()->name() == "World1"; }, 15.0f))
         return skip("world 1 never became the active scene (is data/scenes/World1.json loadable?)");
 

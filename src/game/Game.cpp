@@ -69,6 +69,12 @@ Status PrepareGame(Application& app) {
     return Status::Ok();
 }
 
+Status StartGame(Application& app) {
+    if (Status st = PrepareGame(app); !st.ok()) return st;
+    if (!app.LoadScene(0)) return Error{"the boot scene did not load"};
+    return Status::Ok();
+}
+
 std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir) {
     RegisterAllClasses();
     return CheckData(dataDir);

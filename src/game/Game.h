@@ -15,6 +15,9 @@ void RegisterAllClasses();
 // The caller then loads scene 0 (the boot scene).
 platform::Status PrepareGame(platform::Application& app);
 
+// PrepareGame, then the boot scene: the game starts as every command runs it.
+platform::Status StartGame(platform::Application& app);
+
 // Every error of the data folder (assets, prefabs, scenes), one line each.
 std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir);
 

@@ -22,8 +22,8 @@ inline platform::AppConfig ShippedDataConfig() {
 // frames of `dt` until world 1 is the active scene (15 game seconds at most).
 inline ::testing::AssertionResult BootWorld1(platform::Application& app, float dt = 0.02f) {
     platform::AudioOutput::Set(app, std::make_unique<platform::SilentAudioOutput>());
-    if (!game::PrepareGame(app).ok()) return ::testing::AssertionFailure() << "no game";
-    if (!app.LoadScene(0)) return ::testing::AssertionFailure() << "no boot scene";
+    if (platform::Status st = game::StartGame(app); !st.ok())
+        return ::testing::AssertionFailure() << "the game did not start: " << st.error();
     for (int i = 0; i < static_cast<int>(15 / dt); ++i) {
         app.Frame(dt);
         if (app.activeScene() && app.activeScene()->name() == "World1")
