@@ -11,11 +11,11 @@
 namespace bistro::platform {
 
 struct AnimationEvent {
-    float time = 0.0f;         // seconds from the clip's start
+    float time = 0.0f;         // seconds from the clip's start [Limit: 0..length]
     std::string function;      // a described method of a component on the animator's object
     std::string stringParameter;
-    int intParameter = 0;
-    float floatParameter = 0.0f;
+    int intParameter = 0;         // passed as is [Limit: none]
+    float floatParameter = 0.0f;  // passed as is [Limit: none]
 
     template <class B>
     static void Describe(B& b) {
@@ -31,7 +31,7 @@ class AnimationClip : public Asset {
 public:
     static constexpr const char* kClassName = "AnimationClip";
 
-    float length = 1.0f;  // seconds, above 0
+    float length = 1.0f;  // seconds, above 0 [Limit: > 0]
     bool loop = false;
     std::vector<AnimationEvent> events;  // any order; fired in time order
 

@@ -28,7 +28,7 @@ public:
     static constexpr const char* kClassName = "Animator";
 
     AnimatorController* controller = nullptr;
-    float speed = 1.0f;
+    float speed = 1.0f;  // playback rate multiplier [Limit: >= 0]
     bool useUnscaledTime = false;
 
     // Raised in the inverse-kinematics pass of every animated frame (argument: layer 0).

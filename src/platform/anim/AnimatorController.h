@@ -13,7 +13,7 @@ namespace bistro::platform {
 struct AnimatorState {
     std::string name;
     AnimationClip* clip = nullptr;
-    float speed = 1.0f;
+    float speed = 1.0f;          // playback rate multiplier [Limit: >= 0]
     std::string speedParameter;  // a float parameter multiplying `speed`, when named
 
     template <class B>

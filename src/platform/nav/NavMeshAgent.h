@@ -34,16 +34,17 @@ class NavMeshAgent : public Component {
 public:
     static constexpr const char* kClassName = "NavMeshAgent";
 
-    float speed = 3.5f;           // top speed, metres per second
-    float acceleration = 8.0f;    // metres per second squared, speeding up and braking
+    float speed = 3.5f;         // top speed, metres per second [Limit: >= 0]
+    float acceleration = 8.0f;  // metres per second squared, speeding up and braking [Limit: >= 0]
+    // degrees/s [Limit: >= 0]
     float angularSpeed = 120.0f;  // degrees per second, when updateRotation turns the object
-    float radius = 0.4f;          // for avoidance between agents
-    float height = 2.0f;
+    float radius = 0.4f;          // for avoidance between agents; m [Limit: > 0]
+    float height = 2.0f;          // m [Limit: > 0]
     // 0..99, lower is more important: a less important agent gives way more.
-    int avoidancePriority = 50;
+    int avoidancePriority = 50;  // priority [Limit: 0..99]
     // Stops this far short of the destination (and then never stands on it). Keep 0 for
     // callers that wait to be on their destination.
-    float stoppingDistance = 0.0f;
+    float stoppingDistance = 0.0f;  // m [Limit: >= 0]
     bool updateRotation = true;     // turn the object toward its walking direction
     bool obstacleAvoidance = true;  // steer around other agents
 

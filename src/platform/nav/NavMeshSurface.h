@@ -25,17 +25,17 @@ public:
     static constexpr const char* kClassName = "NavMeshSurface";
 
     // The agent the mesh is built for. Metres and degrees.
-    float agentRadius = 0.4f;  // the floor keeps this far from obstacles and edges
-    float agentHeight = 2.0f;  // clearance needed above the floor
-    float agentClimb = 0.4f;   // steps up to this height are walkable
-    float agentSlope = 45.0f;  // steepest walkable ground
+    float agentRadius = 0.4f;  // the floor keeps this far from obstacles and edges; m [Limit: >= 0]
+    float agentHeight = 2.0f;  // clearance needed above the floor; m [Limit: > 0]
+    float agentClimb = 0.4f;   // steps up to this height are walkable; m [Limit: >= 0]
+    float agentSlope = 45.0f;  // steepest walkable ground; degrees [Limit: 0..89]
     // Voxel size of the build, metres: smaller is more precise and slower to build.
     // Keep cellSize at or below a third of agentRadius for gaps to come out right.
-    float cellSize = 0.1f;
-    float cellHeight = 0.1f;
+    float cellSize = 0.1f;    // m [Limit: >= 0.01]
+    float cellHeight = 0.1f;  // m [Limit: >= 0.01]
     // How far off the mesh (across, metres) a destination, a warp target or an agent's
     // starting spot may be and still be taken to the nearest point of the mesh.
-    float sampleDistance = 2.0f;
+    float sampleDistance = 2.0f;  // m [Limit: >= 0]
     // Build when the surface is first activated.
     bool buildOnStart = true;
 

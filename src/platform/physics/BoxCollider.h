@@ -8,7 +8,7 @@ class BoxCollider : public Collider {
 public:
     static constexpr const char* kClassName = "BoxCollider";
 
-    glm::vec3 size{1.0f};  // full edge lengths, local units
+    glm::vec3 size{1.0f};  // full edge lengths, local units [Limit: >= 0]
 
     LocalShape localShape() const override {
         LocalShape s;

@@ -11,9 +11,9 @@ class CapsuleCollider : public Collider {
 public:
     static constexpr const char* kClassName = "CapsuleCollider";
 
-    float radius = 0.5f;  // local units
-    float height = 2.0f;  // local units
-    int direction = 1;    // 0 = x, 1 = y, 2 = z; other values count as y
+    float radius = 0.5f;  // local units [Limit: >= 0]
+    float height = 2.0f;  // local units [Limit: >= 0]
+    int direction = 1;    // 0 = x, 1 = y, 2 = z; other values count as y [Limit: 0..2]
 
     LocalShape localShape() const override {
         LocalShape s;

@@ -20,7 +20,7 @@ public:
     // A trigger reports overlaps (enter, stay, exit); two non-triggers report nothing.
     bool isTrigger = false;
     // Offset of the shape in the object's local space, in local units.
-    glm::vec3 center{0.0f};
+    glm::vec3 center{0.0f};  // local units [Limit: none]
 
     // The enabled RigidBody on this object or the nearest parent; nullptr for a static collider.
     RigidBody* attachedRigidbody() const;

@@ -16,8 +16,8 @@ class RigidBody : public Component {
 public:
     static constexpr const char* kClassName = "RigidBody";
 
-    glm::vec3 velocity{0.0f};         // world units per second
-    glm::vec3 angularVelocity{0.0f};  // degrees per second about the world axes
+    glm::vec3 velocity{0.0f};         // world units per second (m/s) [Limit: none]
+    glm::vec3 angularVelocity{0.0f};  // degrees per second about the world axes [Limit: none]
     bool isKinematic = true;          // kinematic bodies ignore gravity
     bool useGravity = false;          // non-kinematic only: velocity.y loses 9.81 per second
     // Off: this body's colliders take part in no trigger pair; pairs it was in end with exits.

@@ -9,7 +9,7 @@ class SphereCollider : public Collider {
 public:
     static constexpr const char* kClassName = "SphereCollider";
 
-    float radius = 0.5f;  // local units
+    float radius = 0.5f;  // local units [Limit: >= 0]
 
     LocalShape localShape() const override {
         LocalShape s;

@@ -20,11 +20,11 @@ class Canvas : public Component {
 public:
     static constexpr const char* kClassName = "Canvas";
 
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
-    float matchWidthOrHeight = 0.5f;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};  // pixels [Limit: > 0]
+    float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height; fraction [Limit: 0..1]
     // Off: one canvas unit is one screen pixel whatever the screen.
     bool scaleWithScreenSize = true;
-    int sortingOrder = 0;
+    int sortingOrder = 0;  // draw order, higher on top [Limit: none]
 
     // Pixels per canvas unit on a screen of `screenSize` pixels.
     float ScaleFactor(glm::vec2 screenSize) const;

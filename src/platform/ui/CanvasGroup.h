@@ -14,7 +14,7 @@ class CanvasGroup : public Component {
 public:
     static constexpr const char* kClassName = "CanvasGroup";
 
-    float alpha = 1.0f;
+    float alpha = 1.0f;  // fraction [Limit: 0..1]
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

@@ -36,7 +36,7 @@ public:
     std::string sprite;
     Color color;
     FillMethod fillMethod = FillMethod::None;
-    int fillOrigin = 0;
+    int fillOrigin = 0;  // side to fill from, see above [Limit: 0..1, 0..3 for Radial360]
     bool fillClockwise = true;
     bool raycastTarget = true;
 
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    float fillAmount_ = 1.0f;
+    float fillAmount_ = 1.0f;  // fraction [Limit: 0..1]
 };
 
 }  // namespace bistro::platform

@@ -15,7 +15,7 @@
 namespace bistro::platform {
 
 struct LayoutPadding {
-    float left = 0, right = 0, top = 0, bottom = 0;
+    float left = 0, right = 0, top = 0, bottom = 0;  // canvas units [Limit: none]
 
     template <class B>
     static void Describe(B& b) {
@@ -28,7 +28,7 @@ struct LayoutPadding {
 
 class LayoutGroup : public Component {
 public:
-    float spacing = 0.0f;  // canvas units
+    float spacing = 0.0f;  // canvas units [Limit: none]
     LayoutPadding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

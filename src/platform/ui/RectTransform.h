@@ -31,13 +31,13 @@ class RectTransform : public Component {
 public:
     static constexpr const char* kClassName = "RectTransform";
 
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 pivot{0.5f};
+    glm::vec2 anchorMin{0.5f};  // fraction of the parent [Limit: 0..1]
+    glm::vec2 anchorMax{0.5f};  // fraction of the parent [Limit: 0..1]
+    glm::vec2 pivot{0.5f};      // fraction of the element [Limit: 0..1]
     // Offset of the pivot from the anchor point, in canvas units.
-    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 anchoredPosition{0.0f};  // canvas units [Limit: none]
     // Size (pinned anchors) or growth of the anchored area (apart anchors), in canvas units.
-    glm::vec2 sizeDelta{100.0f};
+    glm::vec2 sizeDelta{100.0f};  // canvas units [Limit: none]
 
     // Places a child rectangle inside `parent` (screen pixels) at `scale` pixels per unit;
     // the child's own local scale is applied around its pivot.

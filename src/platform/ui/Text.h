@@ -45,7 +45,7 @@ public:
 
     std::string text;
     Color color;
-    float fontSize = 40.0f;  // line height, canvas units
+    float fontSize = 40.0f;  // line height, canvas units [Limit: > 0]
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
     // Labels let the pointer through unless asked to catch it.

@@ -25,11 +25,11 @@ public:
     static constexpr const char* kClassName = "Camera";
     static constexpr const char* kMainCameraTag = "MainCamera";
 
-    float fieldOfView = 60.0f;  // vertical, degrees, in (0, 180)
+    float fieldOfView = 60.0f;  // vertical, degrees, in (0, 180) [Limit: 0 < fieldOfView < 180]
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the view's height in world units
-    float nearClipPlane = 0.3f;     // world units
-    float farClipPlane = 1000.0f;
+    float orthographicSize = 5.0f;  // half the view's height in world units (m) [Limit: > 0]
+    float nearClipPlane = 0.3f;     // world units (m) [Limit: > 0]
+    float farClipPlane = 1000.0f;   // m [Limit: > nearClipPlane]
 
     // The first enabled camera (on an active object) tagged "MainCamera", in the order the
     // cameras were enabled; nullptr when there is none.

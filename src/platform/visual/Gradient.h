@@ -10,7 +10,7 @@ namespace bistro::platform {
 
 struct GradientColorKey {
     Color color;  // its alpha is ignored: alpha comes from the alpha keys
-    float time = 0.0f;
+    float time = 0.0f;  // share of the gradient [Limit: 0..1]
 
     template <class B>
     static void Describe(B& b) {
@@ -20,8 +20,8 @@ struct GradientColorKey {
 };
 
 struct GradientAlphaKey {
-    float alpha = 1.0f;
-    float time = 0.0f;
+    float alpha = 1.0f;  // fraction [Limit: 0..1]
+    float time = 0.0f;   // share of the gradient [Limit: 0..1]
 
     template <class B>
     static void Describe(B& b) {

@@ -21,9 +21,9 @@ public:
     static constexpr int kTransparentQueue = 3000;
 
     Color color;  // sprites and particles blend by its alpha; meshes are drawn opaque
-    int renderQueue = kGeometryQueue;
+    int renderQueue = kGeometryQueue;   // draw order, lower first [Limit: none]
     std::string mainTexture;            // a texture name; empty for plain colour
-    glm::vec2 mainTextureOffset{0.0f};  // in texture widths; the texture repeats
+    glm::vec2 mainTextureOffset{0.0f};  // in texture widths; the texture repeats [Limit: none]
 
     // A new run-time material with this one's values, named `name` (default: this name with
     // " (copy)"). The application owns it until Destroy, or until the application ends.

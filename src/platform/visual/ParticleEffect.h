@@ -50,7 +50,7 @@ class ParticleEffect : public Component {
 public:
     static constexpr const char* kClassName = "ParticleEffect";
 
-    float duration = 1.0f;     // seconds of one emission cycle
+    float duration = 1.0f;     // seconds of one emission cycle [Limit: >= 0]
     bool looping = false;      // a looping effect plays until stopped
     bool playOnEnable = true;  // starts playing whenever it becomes enabled
     Color startColor;          // of every particle when it is emitted

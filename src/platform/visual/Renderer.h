@@ -18,7 +18,7 @@ namespace bistro::platform {
 // This renderer's own material instance: changing it affects no other renderer.
 struct Material {
     Color color;
-    int renderQueue = MaterialAsset::kGeometryQueue;
+    int renderQueue = MaterialAsset::kGeometryQueue;  // draw order, lower first [Limit: none]
 
     template <class B>
     static void Describe(B& b) {

@@ -17,7 +17,7 @@ public:
 
     std::string sprite;
     Color color;                 // tint
-    glm::vec2 size{1.0f, 1.0f};  // of the sprite in world units at scale 1
+    glm::vec2 size{1.0f, 1.0f};  // of the sprite in world units (m) at scale 1 [Limit: >= 0]
 
     // The world-space box around the quad as the object's transform places it; empty (size
     // 0) without a sprite.
