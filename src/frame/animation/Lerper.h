@@ -34,10 +34,12 @@ public:
     platform::Ref<TTarget> target;
     TModifier firstValueModifier{};
     TModifier secondValueModifier{};
+    // share of the way by share of the duration [Limit: none]
     platform::AnimationCurve toFirstValueCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+    // share of the way by share of the duration [Limit: none]
     platform::AnimationCurve toSecondValueCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
-    float toFirstValueDuration = 1.0f;   // seconds of game time
-    float toSecondValueDuration = 1.0f;  // seconds of game time
+    float toFirstValueDuration = 1.0f;   // seconds of game time; 0 or less jumps [Limit: none]
+    float toSecondValueDuration = 1.0f;  // seconds of game time; 0 or less jumps [Limit: none]
     TValue referenceValue{};
 
     void AnimateToFirstValue() override {

@@ -9,7 +9,7 @@ namespace bistro::frame {
 class GameEventBase : public platform::Asset {
 public:
     // Designer value: position in the manager's initialisation order (ascending).
-    int initOrder = 0;
+    int initOrder = 0;  // position, ascending [Limit: none]
     // Set by every successful raise. For a run-once event it blocks later raises until Clear.
     bool isActive = false;
 

@@ -10,7 +10,7 @@ namespace bistro::frame {
 class GameResource : public platform::Asset {
 public:
     // Designer value: position in the resource manager's initialisation order (ascending).
-    int initOrder = 0;
+    int initOrder = 0;  // position, ascending [Limit: none]
 
     virtual int InitOrder() const { return initOrder; }
     // The preference store key of the value.

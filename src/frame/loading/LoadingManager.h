@@ -19,10 +19,10 @@ public:
     platform::Ref<platform::SceneObject> content;
     // The progress bar; its fill is clamped to [0, 1].
     platform::Ref<platform::Image> fillImage;
-    float fakeLoadStart = 0.0f;     // fill at which every load starts
-    float fakeLoadEnd = 0.0f;       // fill up to which the timed phase runs; below 1
-    float fakeLoadDuration = 0.0f;  // seconds of the timed phase
-    float maxSpeed = 0.0f;          // fill per second in the progress phase
+    float fakeLoadStart = 0.0f;     // fill at which every load starts; fraction [Limit: 0..1]
+    float fakeLoadEnd = 0.0f;       // fill up to which the timed phase runs; fraction [Limit: < 1]
+    float fakeLoadDuration = 0.0f;  // seconds of the timed phase [Limit: >= 0]
+    float maxSpeed = 0.0f;          // fill per second in the progress phase [Limit: > 0]
 
     static LoadingManager* Instance();
     // Through the loading screen when an instance exists, else a direct switch.

@@ -18,12 +18,13 @@ public:
     static constexpr int MaxStarCount = 3;
 
     std::string scene;
-    int index = 0;
+    int index = 0;  // position in the world list [Limit: >= 0]
     std::string icon;
     std::string title;
+    // coins [Limit: >= 0]
     std::array<int, 2> prestigeRewardAmounts{0, 0};  // first and second prestige
     ScriptableString* resourceManagerId = nullptr;
-    int maxIdleIncomeAmount = 0;
+    int maxIdleIncomeAmount = 0;  // coins [Limit: >= 0]
     ScriptableTimer* idleIncomeTimer = nullptr;
     // The world's WorldUpgradeData. Held as a plain asset because upgrades belong to the
     // game's subsystems, above this frame; WorldUpgradeData::Of reads it typed.

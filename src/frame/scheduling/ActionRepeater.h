@@ -14,9 +14,9 @@ class ActionRepeater : public platform::Component {
 public:
     static constexpr const char* kClassName = "ActionRepeater";
 
-    glm::vec2 durationRange{1.0f, 1.0f};  // (min, max) seconds
+    glm::vec2 durationRange{1.0f, 1.0f};  // (min, max) seconds [Limit: 0 <= x <= y]
     bool useUncaledTime = false;          // count real time, so a time scale of 0 does not stop it
-    float offset = 0.0f;                  // seconds of head start of the first period
+    float offset = 0.0f;                  // seconds of head start of the first period [Limit: none]
     platform::CallList<> action;
     float duration = 0.0f;  // the current period, seconds
     float timer = 0.0f;     // seconds counted in the current period

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kClassName = "DelayedActionRunner";
 
     platform::CallList<> action;
-    float delay = 0.0f;  // seconds; 0 or less still waits for the next frame
+    float delay = 0.0f;  // seconds; 0 or less still waits for the next frame [Limit: none]
 
     // Each call starts its own wait, so two calls 0.5 s apart run the action twice.
     void Run();

@@ -15,6 +15,7 @@ public:
 
     struct DelayedAction {
         platform::CallList<> action;
+        // seconds [Limit: none]
         float delay = 0.0f;  // seconds of game time after the previous entry; 0 or less: at once
 
         template <class B>

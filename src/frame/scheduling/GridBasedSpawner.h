@@ -40,7 +40,8 @@ public:
     platform::Event<GridBasedSpawnerBase&> AllSpawned;
     TimingEnum timing = TimingEnum::firstActivated;
     std::vector<platform::Ref<T>> templates;
-    glm::ivec3 gridSize{1, 1, 1};
+    glm::ivec3 gridSize{1, 1, 1};  // cells per axis [Limit: >= 0]
+    // cells [Limit: x <= y]
     glm::vec2 offsetRange{0.0f, 0.0f};  // (min, max) of each axis's offset, in cells
     platform::Ref<platform::SceneObject> minPos;
     platform::Ref<platform::SceneObject> maxPos;

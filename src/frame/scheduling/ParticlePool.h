@@ -17,6 +17,7 @@ public:
     static constexpr const char* kClassName = "ParticlePool";
 
     platform::Ref<platform::ParticleEffect> Particle;
+    // seconds [Limit: >= 0]
     float ParticleDuration = 1.0f;  // seconds from Play to Finish when finishing by itself
     platform::Ref<Pool> pool;       // the pool this instance came from
 

@@ -22,6 +22,7 @@ class PooledComponent : public platform::Component, public IPooledObject {
 public:
     static constexpr const char* kClassName = "PooledComponent";
 
+    // instances [Limit: >= 1]
     int initialPoolSize = 1;  // instances made whenever the pool runs dry (at least one)
     bool OneTimeUse = false;
     bool disableOnParentDisable = true;

@@ -20,8 +20,9 @@ public:
     // Raised by Clear.
     platform::Event<> Cleared;
     std::string key;        // designer value: base of the preference key
-    float duration = 0.0f;  // seconds of the first period
+    float duration = 0.0f;  // seconds of the first period [Limit: >= 0]
     bool repeat = false;
+    // seconds [Limit: > 0]
     float repeatDuration = 0.0f;  // seconds of each later period; must be above 0 with repeat
 
     // key + "_timerStart", fixed at first use.
