@@ -15,14 +15,16 @@ class FlyingObject : public PooledFlight {
 public:
     static constexpr const char* kClassName = "FlyingObject";
 
-    float duration = 0.5f;  // seconds of game time
+    float duration = 0.5f;  // seconds of game time [Limit: >= 0]
     platform::AnimationCurve flyCurve =
-        platform::AnimationCurve::Linear(0, 0, 1, 1);  // share of the way
+        platform::AnimationCurve::Linear(0, 0, 1, 1);  // share of the way [Limit: 0..1]
     platform::AnimationCurve scaleCurve =
-        platform::AnimationCurve::Constant(0, 1, 1);  // uniform scale
+        platform::AnimationCurve::Constant(0, 1, 1);  // uniform scale [Limit: none]
+    // by share of the duration [Limit: none]
     platform::AnimationCurve heightCurve;             // lift, times heightMultiplier
+    // degrees [Limit: x <= y]
     glm::vec2 heightOffsetAngleRange{0.0f};           // degrees the arc leans about the flight line
-    float heightMultiplier = 1.0f;
+    float heightMultiplier = 1.0f;  // m of lift per unit of heightCurve [Limit: none]
 
     // An activated instance of `poolTemplate` flying from `start` to `end` (world).
     static FlyingObject* Create(FlyingObject* poolTemplate, glm::vec3 start, glm::vec3 end,

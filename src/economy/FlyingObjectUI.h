@@ -28,8 +28,10 @@ public:
     // The curve's control point, relative to the start (viewport units).
     static constexpr glm::vec3 kControlOffset{0.2f, 0.2f, 0.0f};
 
-    float duration = 0.5f;  // seconds of game time
+    float duration = 0.5f;  // seconds of game time [Limit: >= 0]
+    // share of the way by share of the duration [Limit: 0..1]
     platform::AnimationCurve flyCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+    // uniform scale by share of the duration [Limit: none]
     platform::AnimationCurve scaleCurve = platform::AnimationCurve::Constant(0, 1, 1);
 
     // An activated instance under the interface root, last among its siblings, flying from

@@ -12,7 +12,7 @@ class ResourceAdder : public platform::Component {
 public:
     static constexpr const char* kClassName = "ResourceAdder";
 
-    int count = 0;
+    int count = 0;  // units of the resource [Limit: none]
     ResourceInfo* resource = nullptr;
     ScriptableResourceManager* scriptableResourceManager = nullptr;
 

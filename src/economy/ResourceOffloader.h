@@ -20,8 +20,8 @@ public:
     platform::Ref<ResourceManager> resourceManager;  // the place's own manager
     platform::Ref<ResourceStack> resourceStack;      // may be empty: no pile
     ResourceInfo* resource = nullptr;
-    float offloadRatio = 0.1f;     // share of the present amount per step
-    float offloadInterval = 0.1f;  // seconds between steps, at least
+    float offloadRatio = 0.1f;     // share of the present amount per step, fraction [Limit: 0..1]
+    float offloadInterval = 0.1f;  // seconds between steps, at least [Limit: >= 0]
     ScriptableResourceManager* scriptableTargetResourceManager = nullptr;
     presentation::VibrationProperties* vibrationProperties = nullptr;  // may be null
     float lastOffloadTime = 0.0f;                                      // game time of the last step

@@ -9,7 +9,7 @@ namespace bistro::economy {
 
 struct SerializableResourcePack {
     std::string id;
-    int count = 0;
+    int count = 0;  // units of the resource [Limit: none]
 
     template <class B>
     static void Describe(B& b) {
@@ -20,7 +20,7 @@ struct SerializableResourcePack {
 
 struct ResourcePack {
     ResourceInfo* resourceInfo = nullptr;
-    int count = 0;  // changed in place by the manager that holds the pack
+    int count = 0;  // changed in place by the manager that holds the pack; units [Limit: none]
 
     ResourcePack() = default;
     ResourcePack(ResourceInfo* info, int n) : resourceInfo(info), count(n) {}

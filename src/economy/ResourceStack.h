@@ -28,12 +28,15 @@ public:
     platform::Ref<ResourceManager> resourceManager;
     ResourceInfo* resource = nullptr;
     platform::Ref<items::Formation> formation;
-    int countPerEffect = 1;  // units per piece, at least 1
+    int countPerEffect = 1;  // units per piece, at least 1 [Limit: >= 1]
+    // share of the way by share of the duration [Limit: 0..1]
     platform::AnimationCurve moveCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
-    float moveDuration = 0.5f;  // seconds
+    float moveDuration = 0.5f;  // seconds [Limit: >= 0]
+    // lift, times heightMultiplier, by share of the duration [Limit: none]
     platform::AnimationCurve heightCurve;
-    float heightMultiplier = 1.0f;
-    glm::vec3 maxPositionOffset{0.0f};  // per-axis bound of a slot's random offset
+    float heightMultiplier = 1.0f;      // m of lift per unit of heightCurve [Limit: none]
+    glm::vec3 maxPositionOffset{0.0f};  // per-axis bound of a slot's random offset, m [Limit: >= 0]
+    // degrees [Limit: >= 0]
     glm::vec3 maxRotation{0.0f};        // per-axis bound of a piece's random rotation, degrees
 
     // Piece i sits in slot i; the last one is the top of the pile.

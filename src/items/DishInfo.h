@@ -10,7 +10,7 @@ class DishInfo : public ItemInfoGeneric<Dish> {
 public:
     static constexpr const char* kClassName = "DishInfo";
 
-    int price = 0;  // coins a customer pays for one serving
+    int price = 0;  // coins a customer pays for one serving [Limit: >= 0]
 
     int Price() const { return price; }
 

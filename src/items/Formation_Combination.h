@@ -15,7 +15,7 @@ public:
 
     struct FormationInfo {
         platform::Ref<Formation> formation;
-        int count = 0;  // slots taken from it
+        int count = 0;  // slots taken from it [Limit: >= 0]
         template <class B>
         static void Describe(B& b) {
             b.Field("formation", &FormationInfo::formation);

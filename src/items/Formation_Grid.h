@@ -15,8 +15,8 @@ public:
     static constexpr const char* kClassName = "Formation_Grid";
 
     struct GridSize {
-        int x = 1;  // columns, at least 1
-        int y = 1;  // rows, at least 1
+        int x = 1;  // columns, at least 1 [Limit: >= 1]
+        int y = 1;  // rows, at least 1 [Limit: >= 1]
         template <class B>
         static void Describe(B& b) {
             b.Field("x", &GridSize::x);
@@ -25,6 +25,7 @@ public:
     };
 
     GridSize gridSize;
+    // m [Limit: none]
     glm::vec3 cellSize{1.0f};  // column spacing (x), layer height (y), row spacing (z)
     bool centerX = false;
 

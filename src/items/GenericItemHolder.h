@@ -30,11 +30,11 @@ public:
 
     progression::UpgradeInfo_Int* capacityUpgrade = nullptr;  // when set, the capacity
     bool moveFirst = false;  // accepted items stay pending until their flight ends
-    int capacity = 1;        // without an upgrade
+    int capacity = 1;        // items, without an upgrade [Limit: >= 0]
     platform::Ref<Formation> formation;
     platform::Ref<platform::SceneObject> itemParent;  // none: the formation's object
     ItemHelperDataProvider* helperData = nullptr;     // none: the default tuning
-    float itemScale = 1.0f;
+    float itemScale = 1.0f;                           // scale factor [Limit: > 0]
 
     using IItemHolder::HasItem;
     using IItemHolder::HasUsableItem;

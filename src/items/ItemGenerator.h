@@ -17,7 +17,7 @@ public:
 
     platform::Ref<TypedItemHolder> itemHolder;
     ItemInfoBase* itemInfo = nullptr;
-    float spawnInterval = 1.0f;  // seconds
+    float spawnInterval = 1.0f;  // seconds [Limit: >= 0]
     double lastSpawnTime = 0.0;  // game time of the last generation or release
 
     IItemInfo* ItemInfo() const override { return itemInfo; }

@@ -12,10 +12,12 @@ class ItemHelperData : public ItemHelperDataProvider {
 public:
     static constexpr const char* kClassName = "ItemHelperData";
 
+    // share of the way by share of the duration [Limit: none]
     platform::AnimationCurve moveCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    float moveDuration = 0.3f;
+    float moveDuration = 0.3f;  // seconds [Limit: >= 0]
+    // lift, times heightMultiplier, by share of the duration [Limit: none]
     platform::AnimationCurve heightCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
-    float heightMultiplier = 0.0f;
+    float heightMultiplier = 0.0f;  // m of lift per unit of heightCurve [Limit: none]
     ScaleData scaleData;
 
     const platform::AnimationCurve& MoveCurve() const override { return moveCurve; }

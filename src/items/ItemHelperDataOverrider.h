@@ -15,13 +15,15 @@ public:
 
     ItemHelperData* data = nullptr;
     bool overrideMoveCurve = false;
+    // share of the way by share of the duration [Limit: none]
     platform::AnimationCurve moveCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     bool overrideMoveDuration = false;
-    float moveDuration = 0.3f;
+    float moveDuration = 0.3f;  // seconds [Limit: >= 0]
     bool overrideHeightCurve = false;
+    // lift, times heightMultiplier, by share of the duration [Limit: none]
     platform::AnimationCurve heightCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
     bool overrideHeightMultiplier = false;
-    float heightMultiplier = 0.0f;
+    float heightMultiplier = 0.0f;  // m of lift per unit of heightCurve [Limit: none]
     bool overrideScaleData = false;
     ScaleData scaleData;
 

@@ -29,7 +29,7 @@ public:
 
     platform::Ref<TypedItemHolder> itemHolder;  // the station's holder
     ModeEnum mode = ModeEnum::fromHumanoid;
-    float interval = 0.1f;  // seconds between two successful transfers
+    float interval = 0.1f;  // seconds between two successful transfers [Limit: >= 0]
     // Game time of the last successful transfer; far in the past until the first.
     double lastTime = std::numeric_limits<float>::lowest();
 

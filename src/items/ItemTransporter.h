@@ -27,9 +27,9 @@ public:
     platform::Ref<GenericItemHolder> targetItemHolder;
     platform::Ref<platform::SceneObject> from;                        // loading point
     platform::Ref<platform::SceneObject> to;                          // unloading point
-    float linearSpeed = 1.0f;                                         // units per second
+    float linearSpeed = 1.0f;  // units per second (m/s) [Limit: > 0]
     progression::UpgradeInfo_Float* refillDurationUpgrade = nullptr;  // seconds at `from`
-    float interval = 0.5f;                                            // seconds per unloaded item
+    float interval = 0.5f;  // seconds per unloaded item [Limit: >= 0]
 
     void OnFirstActivated() override;
 

@@ -10,11 +10,15 @@ namespace bistro::items {
 
 struct ScaleData {
     bool uniform = true;
+    // scale factor by share of the move [Limit: none]
     platform::AnimationCurve scaleCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    // scale factor by share of the move [Limit: none]
     platform::AnimationCurve xScaleCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    // scale factor by share of the move [Limit: none]
     platform::AnimationCurve yScaleCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    // scale factor by share of the move [Limit: none]
     platform::AnimationCurve zScaleCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-    float offsetMultiplier = 1.0f;
+    float offsetMultiplier = 1.0f;  // multiplier on the curves' distance from 1 [Limit: none]
 
     glm::vec3 Scale(float t) const;
 

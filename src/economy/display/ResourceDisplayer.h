@@ -27,9 +27,9 @@ public:
 
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::Text> countText;
-    float animateDuration = 0.5f;  // seconds of game time; 0 jumps
-    float pulseScale = 1.0f;       // icon scale at the start of a pulse; 1: no swell
-    float pulseDuration = 0.2f;    // seconds of game time
+    float animateDuration = 0.5f;  // seconds of game time; 0 jumps [Limit: >= 0]
+    float pulseScale = 1.0f;       // icon scale at the start of a pulse; 1: no swell [Limit: none]
+    float pulseDuration = 0.2f;    // seconds of game time [Limit: >= 0]
 
     // Raised after every Set.
     platform::Event<> Updated;

@@ -40,9 +40,10 @@ public:
     platform::Ref<FlyingResource> flyingResourceTemplate;
     // Fly the counter's own picture rather than the kind's icon.
     bool overrideFlyingResourceIcon = false;
-    int maxCount = 0;  // 0 or less: no bound
+    int maxCount = 0;  // counters; 0 or less: no bound [Limit: none]
+    // scale by the number of kinds shown [Limit: none]
     platform::AnimationCurve scaleCurve = platform::AnimationCurve::Constant(0, 1, 1);
-    float scaleDuration = 0.25f;  // seconds of game time
+    float scaleDuration = 0.25f;  // seconds of game time [Limit: >= 0]
     // In display order; counters placed in the data are used before new ones are made.
     std::vector<platform::Ref<ResourceDisplayer>> resourceDisplayers;
     // One entry per icon still flying to a counter.
