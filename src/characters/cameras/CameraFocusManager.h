@@ -33,7 +33,7 @@ public:
     // The framing while focusing (used when hasProperties; otherwise the default framing).
     bool hasProperties = false;
     CameraFollow::Properties properties;
-    float smoothTime = 0.5f;  // seconds: the follow's SmoothTime while focusing
+    float smoothTime = 0.5f;  // seconds: the follow's SmoothTime while focusing [Limit: >= 0]
     platform::CallList<> onFocusStart;
     platform::CallList<> onFocusFinish;
 

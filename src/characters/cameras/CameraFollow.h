@@ -26,11 +26,13 @@ public:
     struct Properties {
         SpaceEnum positionSpace = SpaceEnum::World;
         SpaceEnum rotationSpace = SpaceEnum::World;
+        // m [Limit: none]
         glm::vec3 positionOffset{0.0f};  // World: as is; Self: the target's axes; Camera: the rig's
+        // degrees [Limit: none]
         glm::vec3 rotation{0.0f};  // Euler degrees; the target's angles are added unless World
         bool orthographic = false;
-        float orthographicSize = 5.0f;  // half the view's height, world units
-        float fov = 60.0f;              // vertical, degrees
+        float orthographicSize = 5.0f;  // half the view's height, world units (m) [Limit: > 0]
+        float fov = 60.0f;              // vertical, degrees [Limit: 0 < fov < 180]
 
         template <class B>
         static void Describe(B& b) {
@@ -48,7 +50,7 @@ public:
     platform::Event<> TargetChanged;
 
     std::vector<platform::Ref<platform::Camera>> cameras;  // projections driven by the framing
-    float SmoothTime = 0.3f;                               // seconds
+    float SmoothTime = 0.3f;                               // seconds [Limit: >= 0]
     Properties defaultProperties;
     bool startZoomedOutAtStart = true;  // the first placement is at twice the offset
     bool FirstFrame = true;             // the next update is the first

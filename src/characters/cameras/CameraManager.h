@@ -15,6 +15,7 @@ public:
     static constexpr const char* kClassName = "CameraManager";
 
     platform::Ref<platform::Camera> cam;
+    // fraction [Limit: 0..1]
     float chaseLerpSpeed = 0.1f;  // share of the remaining distance per frame, clamped to [0, 1]
     std::vector<platform::Ref<platform::SceneObject>> targetList;  // a stack: the last is chased
 

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kClassName = "ObjectCuller";
 
     platform::Ref<platform::SceneObject> targetObject;
-    float threshold = 10.0f;  // world units
+    float threshold = 10.0f;  // world units (m) [Limit: >= 0]
 
     float thresholdSquared() const { return thresholdSquared_; }
     // The "when edited" hook of tools and data checks: takes a changed threshold.

@@ -18,9 +18,9 @@ public:
 
     struct Properties {
         SpaceEnum positionSpace = SpaceEnum::World;  // Self: the offset along the target's axes
-        glm::vec3 positionOffset{0.0f};
+        glm::vec3 positionOffset{0.0f};              // m [Limit: none]
         SpaceEnum rotationSpace = SpaceEnum::World;  // Self: the rotation after the target's
-        glm::vec3 rotation{0.0f};                    // Euler degrees
+        glm::vec3 rotation{0.0f};                    // Euler degrees [Limit: none]
 
         template <class B>
         static void Describe(B& b) {
@@ -33,7 +33,7 @@ public:
 
     platform::Ref<platform::SceneObject> target;
     Properties properties;
-    float smoothTime = 0.1f;  // seconds
+    float smoothTime = 0.1f;  // seconds [Limit: >= 0]
 
     // An instance of `followerTemplate` from its pool, following `target`. It starts on the
     // target's point and rotation at rest, not wherever it was when it was last freed.

@@ -15,9 +15,10 @@ public:
     static constexpr const char* kClassName = "ObjectShaker";
 
     platform::Ref<platform::SceneObject> target;
+    // degrees [Limit: >= 0]
     glm::vec3 maxAngleOffset{0.0f};  // degrees per axis; each jitter draws within +-this
     bool resetOnStop = true;         // stopping puts the rest rotation back
-    float interval = 0.05f;          // seconds of game time between jitters
+    float interval = 0.05f;          // seconds of game time between jitters [Limit: >= 0]
 
     bool Shake() const { return shake_; }
     void SetShake(bool shake);

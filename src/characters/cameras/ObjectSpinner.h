@@ -14,7 +14,7 @@ public:
 
     enum class SpaceEnum { World = 0, Self = 1 };
 
-    glm::vec3 Rotation{0.0f};  // degrees per second about each axis
+    glm::vec3 Rotation{0.0f};  // degrees per second about each axis [Limit: none]
     bool UseUnscaledTime = false;
     SpaceEnum Space = SpaceEnum::Self;  // the object's own axes, or the world's
 

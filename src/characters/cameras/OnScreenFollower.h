@@ -20,7 +20,7 @@ public:
 
     platform::Ref<platform::SceneObject> target;
     platform::Ref<platform::Camera> camera;  // the main camera when unset
-    glm::vec3 worldOffset{0.0f};
+    glm::vec3 worldOffset{0.0f};             // m, added to the target's position [Limit: none]
 
     // Viewport coordinates (0..1 across and up) of the tracked point, as of the last frame.
     glm::vec2 AnchorViewportPosition() const { return anchor_; }

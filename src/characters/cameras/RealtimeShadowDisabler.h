@@ -15,7 +15,7 @@ public:
     enum TypeFilterEnum : int { renderer = 1, meshRenderer = 2, skinnedMeshRenderer = 4 };
 
     HierarchyFilterEnum hierarchyFilter = HierarchyFilterEnum::self;
-    int typeFilter = renderer;  // TypeFilterEnum flags
+    int typeFilter = renderer;  // TypeFilterEnum flags [Limit: bits of TypeFilterEnum]
 
     void OnCreated() override;
 

@@ -13,6 +13,7 @@ public:
     static constexpr const char* kRunning = "Running";
     static constexpr const char* kRunSpeed = "RunSpeed";
 
+    // run animation rate per m/s of walking speed [Limit: >= 0]
     float runAnimationSpeedPerUnitSpeed = 0.3f;
 
     virtual float RunAnimationSpeedPerUnitSpeed() const { return runAnimationSpeedPerUnitSpeed; }

@@ -22,8 +22,8 @@ public:
     std::string key;
     bool isLockedByDefault = false;
     Type myType = Type::coin;
-    int requiredCoinCount = 0;
-    int requiredWatchCount = 3;
+    int requiredCoinCount = 0;   // coins [Limit: >= 0]
+    int requiredWatchCount = 3;  // watched advertisements [Limit: >= 0]
 
     HumanoidGraphic* Template() const { return graphicTemplate.Get(); }
     const std::string& Icon() const { return icon; }

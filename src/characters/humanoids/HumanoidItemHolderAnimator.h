@@ -20,7 +20,7 @@ public:
     static constexpr const char* kClassName = "HumanoidItemHolderAnimator";
 
     platform::Ref<HumanoidItemHolderAnimatorReference> reference;
-    float transitionDuration = 0.1f;  // seconds
+    float transitionDuration = 0.1f;  // seconds [Limit: >= 0]
 
     float weight = 0.0f;
     float targetWeight = 0.0f;

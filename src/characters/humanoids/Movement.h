@@ -19,8 +19,8 @@ class Movement : public platform::Component {
 public:
     platform::Event<> SpeedChanged;  // after every write of LinearSpeed
 
-    float linearSpeed = 3.5f;     // units per second
-    float angularSpeed = 720.0f;  // degrees per second
+    float linearSpeed = 3.5f;     // units per second (m/s) [Limit: >= 0]
+    float angularSpeed = 720.0f;  // degrees per second [Limit: >= 0]
 
     static float SpeedMultiplier();
     static void SetSpeedMultiplier(float multiplier);

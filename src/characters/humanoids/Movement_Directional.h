@@ -22,10 +22,11 @@ class Movement_Directional : public Movement {
 public:
     static constexpr const char* kClassName = "Movement_Directional";
 
-    float radius = 0.5f;                 // probe distance ahead of the body, units
+    float radius = 0.5f;  // probe distance ahead of the body, units (m) [Limit: >= 0]
+    // layer bits [Limit: any]
     std::uint32_t groundLayerMask = 0;   // one bit per physics layer; 0 turns the test off
-    float stayOnGroundStep = 15.0f;      // degrees
-    float stayOnGroundMaxAngle = 90.0f;  // degrees
+    float stayOnGroundStep = 15.0f;      // degrees [Limit: > 0 when the ground test can turn]
+    float stayOnGroundMaxAngle = 90.0f;  // degrees; past 180 not tried [Limit: > 0 with a mask]
     DragInputProvider* inputProvider = nullptr;
 
     // Steered and free to move.

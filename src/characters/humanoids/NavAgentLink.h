@@ -19,8 +19,8 @@ namespace bistro::characters {
 // An inclusive range of avoidance priorities (0..99, lower is more important); each
 // character draws one so that crowds of the same kind do not deadlock.
 struct AvoidancePriorityRange {
-    int min = 40;
-    int max = 60;
+    int min = 40;  // avoidance priority [Limit: 0..max]
+    int max = 60;  // avoidance priority [Limit: min..99]
 
     template <class B>
     static void Describe(B& b) {

@@ -30,7 +30,7 @@ public:
     platform::Event<> DragFinished;
 
     // Joystick radius as a fraction of the screen height.
-    float radiusMultiplier = 0.05f;
+    float radiusMultiplier = 0.05f;  // fraction [Limit: > 0]
     // Frame whose rotation turns the screen direction into the world (world axes when unset).
     platform::Ref<platform::SceneObject> relativeTo;
     // Arrow keys and WASD steer when no pointer drag is active.

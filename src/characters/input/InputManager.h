@@ -16,10 +16,11 @@ public:
     static constexpr const char* kClassName = "InputManager";
     static constexpr int kExecutionOrder = -1000;
 
-    float dragMin = 0.02f;            // dead zone, fraction of the smaller screen side
-    float dragMax = 0.1f;             // largest reported drag, same unit
+    float dragMin = 0.02f;  // dead zone, fraction of the smaller screen side [Limit: 0..dragMax]
+    float dragMax = 0.1f;   // largest reported drag, same unit [Limit: > 0]
     bool freeMove = false;            // the anchor trails the finger
     bool distanceSensitive = true;    // report drag strength instead of a constant 1
+    // 1/s [Limit: >= 0]
     float handleFollowSpeed = 10.0f;  // share of the way the anchor trails per second
 
     platform::Event<bool> OnTouchEvent;  // touch began (true) or ended (false)

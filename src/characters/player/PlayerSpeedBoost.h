@@ -20,7 +20,7 @@ public:
     static constexpr const char* kClassName = "PlayerSpeedBoost";
 
     services::PlayerSpeedRemote* remote = nullptr;
-    float rollerSkateMultiplier = 1.0f;
+    float rollerSkateMultiplier = 1.0f;  // multiplier on the remote default speed [Limit: > 0]
     platform::Ref<platform::SceneObject> effect;
 
     float RollerSkateMultiplier() const { return rollerSkateMultiplier; }
