@@ -20,7 +20,7 @@ public:
 
     struct CustomerPerUnlockable {
         platform::Ref<progression::Unlockable> unlockable;  // an empty entry is skipped
-        int Count = 0;                                      // extra customers once unlocked
+        int Count = 0;  // extra customers once unlocked [Limit: >= 0]
 
         template <class B>
         static void Describe(B& b) {
@@ -29,7 +29,7 @@ public:
         }
     };
 
-    int baseCustomerCount = 2;
+    int baseCustomerCount = 2;  // customers [Limit: >= 0]
     std::vector<CustomerPerUnlockable> customerPerUnlockables;
 
     int MaximumCustomerCount() const { return maximumCustomerCount_; }

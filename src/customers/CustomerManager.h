@@ -24,7 +24,7 @@ public:
     static constexpr float kAllCustomerFocus = 2.0f;  // seconds the camera shows an all-customer
 
     platform::Ref<DiningSeatProvider> diningSeatProvider;
-    float allCustomerSpawnInterval = 30.0f;                      // seconds
+    float allCustomerSpawnInterval = 30.0f;                      // seconds [Limit: >= 0]
     platform::Ref<characters::CameraFocusManager> focusManager;  // may be empty
     bool IsAllCustomerAllowed = true;
 

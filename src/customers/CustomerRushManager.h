@@ -20,7 +20,7 @@ public:
     static constexpr int kServingsPerOrder = 2;
 
     platform::Ref<Humanoid_Customer> customerTemplate;
-    float spawnInterval = 2.0f;  // seconds
+    float spawnInterval = 2.0f;  // seconds [Limit: >= 0]
 
     bool IsEnabled() const { return enabled_; }
     // Switching on restarts the interval.

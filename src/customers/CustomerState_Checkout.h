@@ -13,7 +13,7 @@ public:
 
     economy::ResourceInfo* cash = nullptr;
     std::string checkoutIcon;
-    int extraPaymentPerDish = 0;
+    int extraPaymentPerDish = 0;  // coins per dish served [Limit: >= 0]
     bool hasPaid = false;
 
     // The order's price plus extraPaymentPerDish per serving.

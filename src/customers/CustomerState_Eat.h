@@ -14,8 +14,8 @@ public:
 
     items::ItemInfo* dirtyDishInfo = nullptr;
     economy::ResourceInfo* cash = nullptr;
-    int tipAmount = 0;
-    float tipProbability = 0.0f;
+    int tipAmount = 0;            // coins [Limit: >= 0]
+    float tipProbability = 0.0f;  // chance per eaten order, fraction [Limit: 0..1]
 
     template <class B>
     static void Describe(B& b) {

@@ -14,8 +14,8 @@ public:
     static constexpr const char* kClassName = "CustomerState_GetDishes_All";
     static constexpr float kEmptyTableWait = 0.1f;
 
-    float patience = 5.0f;      // seconds it waits for a second batch
-    int minimumDishCount = 10;  // with this many it leaves at once
+    float patience = 5.0f;      // seconds it waits for a second batch [Limit: >= 0]
+    int minimumDishCount = 10;  // dishes; with this many it leaves at once [Limit: >= 0]
     VelmoAssets::Audio::ScriptableAudio* atDishTableAudio = nullptr;
     bool hasGotFirstDish = false;
 

@@ -27,10 +27,10 @@ public:
     platform::Ref<DiningSeatItemHolder> itemHolder;
     items::ItemInfo* dirtyDishInfo = nullptr;
     platform::Ref<economy::ResourceManager> resourceManager;  // tips and all-customer payments
-    float offloadInterval = 0.1f;
+    float offloadInterval = 0.1f;                             // seconds [Limit: >= 0]
     platform::Ref<platform::SceneObject> graphics;                 // the chair model
     platform::Ref<platform::SceneObject> graphicsSittingPosition;  // the chair pulled out
-    float moveGraphicsDuration = 0.25f;
+    float moveGraphicsDuration = 0.25f;                            // seconds [Limit: >= 0]
     float lastOffloadTime = -3.4028235e38f;
 
     void OnCreated() override;

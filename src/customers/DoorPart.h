@@ -16,9 +16,9 @@ public:
     static constexpr const char* kClassName = "DoorPart";
 
     platform::Ref<platform::SceneObject> content;  // the object that is scaled
-    glm::vec3 openScale{1.0f};
-    glm::vec3 closedScale{1.0f};
-    float duration = 0.2f;  // seconds of smoothing
+    glm::vec3 openScale{1.0f};                     // local scale factor per axis [Limit: none]
+    glm::vec3 closedScale{1.0f};                   // local scale factor per axis [Limit: none]
+    float duration = 0.2f;                         // seconds of smoothing [Limit: >= 0]
 
     bool IsOpen() const { return isOpen_; }
     void SetIsOpen(bool open);

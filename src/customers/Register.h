@@ -19,7 +19,7 @@ public:
 
     platform::Ref<CustomerQueue> queue;
     platform::Ref<economy::ResourceManager> resourceManager;
-    float processInterval = 1.0f;
+    float processInterval = 1.0f;                          // seconds [Limit: > 0]
     platform::Ref<platform::SceneObject> cashierPosition;  // where a cashier stands
     frame::GameEvent* onCheckedOutWithPlayer = nullptr;    // may be null
     float processTimer = 0.0f;

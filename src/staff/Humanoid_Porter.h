@@ -38,6 +38,7 @@ public:
     };
 
     std::vector<PorterTarget> targets;
+    // seconds [Limit: >= 0]
     float patience = 5.0f;  // seconds of standing at the destination before trashing the load
 
     std::vector<PorterTarget>& Targets() { return targets; }

@@ -23,7 +23,7 @@ public:
     // Carried between the cook's hands while the cook holds the ingredients.
     platform::Ref<items::GenericItemHolder> humanoidItemHolder;
     // The share of the cook's action at which the ingredients go into the oven.
-    float transferToOvenPoint = 0.5f;
+    float transferToOvenPoint = 0.5f;            // fraction [Limit: 0..1]
     platform::Ref<platform::Animator> animator;  // optional
 
     bool isRunning = false;

@@ -19,7 +19,7 @@ public:
     platform::Ref<items::GenericItemHolder> sandwichMakerItemHolder;
     platform::Ref<platform::Animator> sandwichMakerAnimator;
     // The share of the press's action at which it opens on the finished sandwich.
-    float sandwichMakerOpenPoint = 0.5f;
+    float sandwichMakerOpenPoint = 0.5f;  // fraction [Limit: 0..1]
 
     bool SupportsCancellation() const override { return false; }
     bool RequiresChef() const override { return false; }

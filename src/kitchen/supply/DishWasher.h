@@ -22,7 +22,7 @@ public:
     static constexpr const char* kClassName = "DishWasher";
 
     platform::Ref<DishWasherItemHolder> itemHolder;
-    float duration = 2.0f;                           // seconds of one wash
+    float duration = 2.0f;                           // seconds of one wash [Limit: >= 0]
     platform::Ref<platform::Animator> animator;      // the door: bool "Open"; may be empty
     platform::Ref<characters::ObjectShaker> shaker;  // may be empty
 

@@ -25,7 +25,7 @@ public:
     platform::Ref<platform::SceneObject> plant;        // the visible plant; may be empty
     platform::Ref<platform::SceneObject> plantFrom;    // where the plant sits at growth 0
     platform::Ref<platform::SceneObject> plantTo;      // and at growth 1
-    float growthDuration = 10.0f;                      // seconds from 0 to fully grown
+    float growthDuration = 10.0f;  // seconds from 0 to fully grown [Limit: >= 0]
     platform::CallList<> onGrown;
 
     items::IItemInfo* ItemInfo() const override { return itemInfo; }

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kClassName = "TrashCan";
 
     platform::Ref<TrashCanItemholder> itemHolder;
-    float interval = 0.1f;                       // seconds between two items taken
+    float interval = 0.1f;                       // seconds between two items taken [Limit: >= 0]
     platform::Ref<platform::Animator> animator;  // trigger "Animate" per item; may be empty
     // Game time of the last item taken; far in the past, so the first is taken at once.
     double lastTime = std::numeric_limits<float>::lowest();
