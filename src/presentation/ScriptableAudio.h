@@ -19,7 +19,7 @@ enum class AudioTypeEnum { music = 0, sfx = 1 };
 class ScriptableAudio : public platform::Asset {
 public:
     AudioTypeEnum audioType = AudioTypeEnum::music;
-    float volume = 1.0f;  // 0..1
+    float volume = 1.0f;  // fraction [Limit: 0..1]
 
     virtual platform::AudioClip* GetAudioClip() = 0;
 

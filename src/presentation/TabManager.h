@@ -17,8 +17,8 @@ public:
 
     std::vector<platform::Ref<TabButton>> tabButtons;
     std::vector<platform::Ref<platform::SceneObject>> contents;
-    int startTabIndex = 0;
-    int defaultTabIndex = -1;
+    int startTabIndex = 0;     // tab index; below 0: none [Limit: < tab count]
+    int defaultTabIndex = -1;  // tab index; below 0: none [Limit: < tab count]
 
     int TabIndex() const { return tabIndex_; }
     // Indices outside the buttons and contents select nothing there but are still stored.

@@ -14,8 +14,8 @@ class TextAnimation : public platform::Component {
 public:
     static constexpr const char* kClassName = "TextAnimation";
 
-    float delay = 0.0f;
-    float timeBetweenChars = 0.03f;
+    float delay = 0.0f;              // seconds of real time [Limit: none]
+    float timeBetweenChars = 0.03f;  // seconds of real time [Limit: none]
     platform::Event<> AnimationFinishedEvent;
 
     void Animate();

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kClassName = "VibrationManager";
     static constexpr const char* kVibrationKey = "VibrationOn";
 
-    float minInterval = 0.0f;  // seconds
+    float minInterval = 0.0f;  // seconds [Limit: >= 0]
     // Unscaled time of the last request that was let through.
     float lastVibrationTime = std::numeric_limits<float>::lowest();
 

@@ -12,7 +12,7 @@ class VibrationProperties : public platform::Asset {
 public:
     static constexpr const char* kClassName = "VibrationProperties";
 
-    std::int64_t duration = 0;  // milliseconds
+    std::int64_t duration = 0;  // milliseconds [Limit: >= 0]
 
     // A one-shot of `duration` through the VibrationManager; nothing without one.
     void Vibrate();

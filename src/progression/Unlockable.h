@@ -30,10 +30,10 @@ public:
     bool isAdOnly = false;                         // unlocked by an advertisement, never by cash
     economy::ResourceInfo* requiredResource = nullptr;
     platform::Ref<economy::FlyingObject> flyingObjectTemplate;
-    int price = 0;
-    float priceRatioPerPayment = 0.05f;
+    int price = 0;                       // coins [Limit: >= 0]
+    float priceRatioPerPayment = 0.05f;  // fraction of the price per payment [Limit: 0..1]
     // Pause before a payment, by the number of payments already made in the series.
-    platform::AnimationCurve timeBetweenPayments;
+    platform::AnimationCurve timeBetweenPayments;  // seconds by payments made [Limit: >= 0]
     platform::Ref<platform::SceneObject> lockedGroup;
     platform::Ref<characters::PlayerTrigger> unlockTrigger;
     platform::Ref<platform::Animator> unlockedGroup;

@@ -20,7 +20,7 @@ public:
     // A camera visit shown before the targets of an unlock appear.
     struct FocusTargetData {
         platform::Ref<platform::SceneObject> target;
-        float duration = 1.0f;  // seconds
+        float duration = 1.0f;  // seconds [Limit: >= 0]
 
         template <class B>
         static void Describe(B& b) {
@@ -32,7 +32,7 @@ public:
     struct TargetData {
         platform::Ref<Unlockable> unlockable;
         bool focusCamera = false;
-        float focusDuration = 1.0f;  // seconds
+        float focusDuration = 1.0f;  // seconds [Limit: >= 0]
 
         template <class B>
         static void Describe(B& b) {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kClassName = "UpgradeInfo";
 
     struct UpgradePriceStruct {
-        int coin = 0;
+        int coin = 0;  // coins [Limit: >= 0]
         template <class B>
         static void Describe(B& b) {
             b.Field("coin", &UpgradePriceStruct::coin);

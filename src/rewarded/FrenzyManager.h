@@ -13,7 +13,7 @@ class FrenzyManager : public platform::Component {
 public:
     static constexpr const char* kClassName = "FrenzyManager";
 
-    float multiplier = 2.0f;
+    float multiplier = 2.0f;  // speed multiplier [Limit: > 0]
     // The worker reserved for the frenzy; the frenzy offer moves it in and out.
     platform::Ref<platform::SceneObject> shelver;
 

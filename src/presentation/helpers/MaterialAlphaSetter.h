@@ -11,7 +11,7 @@ class MaterialAlphaSetter : public platform::Component {
 public:
     static constexpr const char* kClassName = "MaterialAlphaSetter";
 
-    float alpha = 1.0f;
+    float alpha = 1.0f;  // fraction [Limit: 0..1]
     platform::Ref<platform::Renderer> renderer;
 
     // The renderer's own material: its own copy of a shared material (so the fade is this

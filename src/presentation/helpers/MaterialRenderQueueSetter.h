@@ -14,6 +14,7 @@ public:
     // On: the shared material, for every renderer that draws it. Off: this renderer's own
     // material (its own copy of the shared one, or the material it owns anyway).
     bool useShared = false;
+    // draw order, lower first [Limit: none]
     int renderQueue = platform::MaterialAsset::kTransparentQueue;
 
     void OnFirstActivated() override;

@@ -14,7 +14,7 @@ class SpriteRendererScaleSetter : public platform::Component {
 public:
     static constexpr const char* kClassName = "SpriteRendererScaleSetter";
 
-    float targetScale = 1.0f;
+    float targetScale = 1.0f;  // m, the sprite's largest side once scaled [Limit: > 0]
     platform::Ref<platform::SpriteRenderer> spriteRenderer;
 
     // Scales now; a sprite with no extent leaves the scale alone.

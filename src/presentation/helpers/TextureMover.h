@@ -16,7 +16,7 @@ public:
     static constexpr const char* kClassName = "TextureMover";
 
     platform::Ref<platform::Renderer> renderer;
-    glm::vec2 moveAmount{0.0f};  // texture widths per second of game time
+    glm::vec2 moveAmount{0.0f};  // texture widths per second of game time [Limit: none]
 
     void Update() override;
     void OnDestroyed() override;

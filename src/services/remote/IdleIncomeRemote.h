@@ -8,7 +8,7 @@
 namespace bistro::services {
 
 struct IdleIncome_RemoteData {
-    std::vector<int> incomes{};  // entry 0 is world number 1
+    std::vector<int> incomes{};  // coins; entry 0 is world number 1 [Limit: >= 0]
 
     template <class B>
     static void Describe(B& b) {

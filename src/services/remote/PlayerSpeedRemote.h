@@ -7,8 +7,8 @@
 namespace bistro::services {
 
 struct PlayerSpeed_RemoteData {
-    float defaultSpeed{};  // world units per second without boost
-    float multiplier{};    // factor on that speed while the speed boost runs
+    float defaultSpeed{};  // world units per second (m/s) without boost [Limit: >= 0]
+    float multiplier{};    // factor on that speed while the speed boost runs [Limit: > 0]
 
     template <class B>
     static void Describe(B& b) {

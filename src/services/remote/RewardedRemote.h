@@ -13,44 +13,44 @@ namespace bistro::services {
 
 struct Rewarded_RemoteData {
     bool shelverEnabled{};
-    float shelverInterval{};
-    float shelverAvailableDuration{};
+    float shelverInterval{};           // seconds [Limit: >= 0]
+    float shelverAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
     bool porterEnabled{};
-    float porterInterval{};
-    float porterAvailableDuration{};
+    float porterInterval{};           // seconds [Limit: >= 0]
+    float porterAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
     bool cashEnabled{};
-    float cashInterval{};
-    float cashAvailableDuration{};
+    float cashInterval{};           // seconds [Limit: >= 0]
+    float cashAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
     bool atmEnabled{};
-    float atmInterval{};
-    float atmAvailableDuration{};
+    float atmInterval{};           // seconds [Limit: >= 0]
+    float atmAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
     bool cleanerEnabled{};
-    float cleanerInterval{};
-    float cleanerAvailableDuration{};
-    float uiAdGlobalCooldown{};
+    float cleanerInterval{};           // seconds [Limit: >= 0]
+    float cleanerAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
+    float uiAdGlobalCooldown{};        // seconds [Limit: >= 0]
     bool playerSpeedBoostEnabled{};
-    float playerSpeedBoostAvailableDuration{};
-    float playerSpeedBoostUnusedInterval{};
-    float playerSpeedBoostDuration{};
-    float playerSpeedBoostInterval{};
+    float playerSpeedBoostAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
+    float playerSpeedBoostUnusedInterval{};     // seconds [Limit: >= 0]
+    float playerSpeedBoostDuration{};           // seconds [Limit: >= 0]
+    float playerSpeedBoostInterval{};           // seconds [Limit: >= 0]
     bool customerRushEnabled{};
-    float customerRushAvailableDuration{};
-    float customerRushUnusedInterval{};
-    float customerRushDuration{};
-    float customerRushInterval{};
+    float customerRushAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
+    float customerRushUnusedInterval{};     // seconds [Limit: >= 0]
+    float customerRushDuration{};           // seconds [Limit: >= 0]
+    float customerRushInterval{};           // seconds [Limit: >= 0]
     bool frenzyEnabled{};
-    float frenzyAvailableDuration{};
-    float frenzyUnusedInterval{};
-    float frenzyDuration{};
-    float frenzyInterval{};
+    float frenzyAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
+    float frenzyUnusedInterval{};     // seconds [Limit: >= 0]
+    float frenzyDuration{};           // seconds [Limit: >= 0]
+    float frenzyInterval{};           // seconds [Limit: >= 0]
     bool refillEnabled{};
-    float refillAvailableDuration{};
-    float refillUnusedInterval{};
-    int refillCount{};
-    float refillInterval{};
-    int unlockableCountPerSession{};
+    float refillAvailableDuration{};  // seconds; 0 or less: until taken [Limit: none]
+    float refillUnusedInterval{};     // seconds [Limit: >= 0]
+    int refillCount{};                // refills [Limit: >= 0]
+    float refillInterval{};           // seconds [Limit: >= 0]
+    int unlockableCountPerSession{};  // unlockables [Limit: >= 0]
     bool idleIncomeEnabled{};
-    float idleIncomeMultiplier{};
+    float idleIncomeMultiplier{};  // multiplier [Limit: >= 0]
 
     template <class B>
     static void Describe(B& b) {

@@ -8,6 +8,7 @@
 namespace bistro::services {
 
 struct WorldTrigger_RemoteData {
+    // coins [Limit: none]
     std::vector<int> prices{};  // by 0-based world index; 0 or less keeps the editor price
 
     template <class B>
