@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "characters/CharactersClasses.h"
-#include "characters/HumanoidItemHolder.h"
-#include "characters/HumanoidItemHolderTrigger.h"
 #include "items/Formation_Grid.h"
+#include "items/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolderTrigger.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "items/ItemHelperData.h"
@@ -30,7 +30,7 @@ namespace bistro::items {
 namespace {
 
 using namespace bistro::platform;
-using characters::HumanoidItemHolder;
+using items::HumanoidItemHolder;
 using Mode = ItemHolderTransferManager::ModeEnum;
 
 constexpr int kCapacity = 10;
@@ -78,7 +78,7 @@ void BM_TransferStationsFrame(benchmark::State& state) {
         auto* box = o.AddComponent<BoxCollider>();
         box->isTrigger = true;
         box->size = glm::vec3(2.0f);
-        auto* trigger = o.AddComponent<characters::HumanoidItemHolderTrigger>();
+        auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
         auto* manager =
             o.AddComponentWith<ItemHolderTransferManager>([&](ItemHolderTransferManager& m) {
                 m.itemHolder = Ref<TypedItemHolder>(holder);

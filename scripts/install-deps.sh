@@ -3,7 +3,7 @@
 # Safe to run again: it asks apt only for what is missing.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev librecast-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libstb-dev fonts-dejavu-core libspdlog-dev libcli11-dev

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "characters/HumanoidItemHolderTrigger.h"
 #include "characters/player/PlayerItemHolderTrigger.h"
 #include "characters/player/PlayerTrigger.h"
+#include "items/HumanoidItemHolderTrigger.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshQuery.h"
@@ -53,7 +53,7 @@ void Spots::Rescan() {
     cache_.clear();
     Collect<characters::PlayerTrigger>();
     Collect<characters::PlayerItemHolderTrigger>();
-    Collect<characters::HumanoidItemHolderTrigger>();
+    Collect<items::HumanoidItemHolderTrigger>();
     Collect<staff::StaffItemHolderTrigger>();
     scanned_ = true;
 }

@@ -1,15 +1,13 @@
 #include "characters/CharactersClasses.h"
 
-#include "characters/HumanoidItemHolder.h"
-#include "characters/HumanoidItemHolderTrigger.h"
+#include "characters/StaffItemHolder.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 
 void RegisterCharactersClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
-    r.AddComponent<HumanoidItemHolder>();
-    r.AddComponent<HumanoidItemHolderTrigger>();
+    r.AddComponent<StaffItemHolder>();
 }
 
 }  // namespace bistro::characters

@@ -16,6 +16,7 @@
 #include "characters/input/DragInputProvider.h"
 #include "characters/input/InputManager.h"
 #include "characters/input/InputProvider.h"
+#include "characters/input/JoystickDisplay.h"
 #include "platform/core/Reflection.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
@@ -34,6 +35,7 @@ void RegisterInputCamerasClasses() {
     r.AddAsset<DragInputProvider>();
     r.AddComponent<InputManager>();
     r.AddAsset<InputProvider>();
+    r.AddComponent<JoystickDisplay>();
 
     r.AddComponent<CameraFollow>();
     r.Record<CameraFollow::Properties>();

@@ -1,12 +1,12 @@
 #pragma once
 // A customer's hands. Unlike other holders it hands out its oldest dish first, so dishes
 // reach the plate in the order they were served.
-#include "characters/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolder.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 
-class CustomerItemHolder : public characters::HumanoidItemHolder {
+class CustomerItemHolder : public items::HumanoidItemHolder {
 public:
     static constexpr const char* kClassName = "CustomerItemHolder";
 
@@ -17,7 +17,7 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        characters::HumanoidItemHolder::Describe(b);
+        items::HumanoidItemHolder::Describe(b);
     }
 };
 

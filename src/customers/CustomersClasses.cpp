@@ -16,6 +16,7 @@
 #include "customers/DiningTable.h"
 #include "customers/DishTable.h"
 #include "customers/DishTableProvider.h"
+#include "customers/DishTableRefiller.h"
 #include "customers/Humanoid_Customer.h"
 #include "customers/Register.h"
 #include "platform/core/Reflection.h"
@@ -37,6 +38,7 @@ void RegisterCustomersClasses() {
     r.AddComponent<CustomerPopup>();
     r.AddComponent<DishTable>();
     r.AddComponent<DishTableProvider>();
+    r.AddComponent<DishTableRefiller>();
     r.AddComponent<DiningTable>();
     r.AddComponent<DiningSeat>();
     r.AddComponent<DiningSeatItemHolder>();

@@ -1,8 +1,8 @@
 #include "customers/DiningSeat.h"
 
-#include "characters/HumanoidItemHolder.h"
 #include "characters/player/PlayerItemHolder.h"
 #include "customers/Humanoid_Customer.h"
+#include "items/HumanoidItemHolder.h"
 #include "items/ItemHelper.h"
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
@@ -75,7 +75,7 @@ Sequence DiningSeat::MoveGraphics(glm::vec3 target, float duration) {
     chair->transform().SetLocalPosition(target);
 }
 
-void DiningSeat::OffloadDirtyDishesCallback(characters::HumanoidItemHolder* holder) {
+void DiningSeat::OffloadDirtyDishesCallback(items::HumanoidItemHolder* holder) {
     if (!holder) return;
     const float now = static_cast<float>(app().time().time);
     if (now - lastOffloadTime < offloadInterval) return;

@@ -2,11 +2,11 @@
 // One chair at a dining table: where a customer stands to sit, the plate area, and the cash
 // stack tips land in. A seat is reserved from the moment a customer finds it until it
 // stands up; after that it stays dirty until its plates are collected.
-#include "characters/HumanoidItemHolder.h"
 #include "characters/player/PlayerItemHolder.h"
 #include "customers/DiningSeatItemHolder.h"
 #include "economy/ResourceManager.h"
 #include "economy/ResourceOffloader.h"
+#include "items/HumanoidItemHolder.h"
 #include "items/ItemInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -52,7 +52,7 @@ public:
     void SetSitting(bool sitting);
 
     // One dirty plate to the character standing by, at most one per offloadInterval.
-    void OffloadDirtyDishesCallback(characters::HumanoidItemHolder* holder);
+    void OffloadDirtyDishesCallback(items::HumanoidItemHolder* holder);
     // The seat's cash to the player, through the offloader on the cash stack's object.
     void TryOffloadResource(characters::PlayerItemHolder* holder);
 

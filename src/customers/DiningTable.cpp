@@ -1,11 +1,11 @@
 #include "customers/DiningTable.h"
 
-#include "characters/HumanoidItemHolder.h"
 #include "characters/player/PlayerItemHolder.h"
+#include "items/HumanoidItemHolder.h"
 
 namespace bistro::customers {
 
-void DiningTable::OffloadDirtyDishesCallback(characters::HumanoidItemHolder* holder) {
+void DiningTable::OffloadDirtyDishesCallback(items::HumanoidItemHolder* holder) {
     for (const platform::Ref<DiningSeat>& r : seats) {
         if (DiningSeat* seat = r.Get()) seat->OffloadDirtyDishesCallback(holder);
     }

@@ -3,9 +3,9 @@
 // whoever stands by (they apply to every seat).
 #include <vector>
 
-#include "characters/HumanoidItemHolder.h"
 #include "characters/player/PlayerItemHolder.h"
 #include "customers/DiningSeat.h"
+#include "items/HumanoidItemHolder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
@@ -18,7 +18,7 @@ public:
 
     std::vector<platform::Ref<DiningSeat>> seats;
 
-    void OffloadDirtyDishesCallback(characters::HumanoidItemHolder* holder);
+    void OffloadDirtyDishesCallback(items::HumanoidItemHolder* holder);
     void TryOffloadResource(characters::PlayerItemHolder* holder);
 
     template <class B>

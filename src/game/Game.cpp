@@ -11,6 +11,8 @@
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
+#include "frame/upgrades/FrameUpgradeClasses.h"
+#include "frenzy/FrenzyClasses.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
 #include "kitchen/KitchenClasses.h"
@@ -26,7 +28,6 @@
 #include "progression/ProgressionClasses.h"
 #include "progression/UnlockableClasses.h"
 #include "progression/UnlockableProgressionClasses.h"
-#include "rewarded/RewardedClasses.h"
 #include "services/ServicesClasses.h"
 #include "staff/StaffClasses.h"
 
@@ -41,6 +42,7 @@ void RegisterAllClasses() {
     frame::RegisterFrameEventClasses();
     frame::RegisterFrameSchedulingClasses();
     frame::RegisterFrameLoadingClasses();
+    frame::RegisterFrameUpgradeClasses();
     progression::RegisterProgressionClasses();
     progression::RegisterUnlockableClasses();
     progression::RegisterUnlockableProgressionClasses();
@@ -58,7 +60,7 @@ void RegisterAllClasses() {
     staff::RegisterStaffClasses();
     presentation::RegisterPresentationClasses();
     presentation::RegisterPanelClasses();
-    rewarded::RegisterRewardedClasses();
+    frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
 }
 

@@ -9,6 +9,7 @@
 // ReleaseUsableItem, CanAddItem and TryReleaseUsableItem; the rest is fixed.
 #include <vector>
 
+#include "frame/upgrades/UpgradeInfo_Int.h"
 #include "items/Formation.h"
 #include "items/IItem.h"
 #include "items/IItemHolder.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Event.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
-#include "progression/UpgradeInfo_Int.h"
 
 namespace bistro::items {
 
@@ -28,7 +28,7 @@ public:
     platform::Event<> ItemAdded;     // an item became usable
     platform::Event<> ItemReleased;  // a usable item was released
 
-    progression::UpgradeInfo_Int* capacityUpgrade = nullptr;  // when set, the capacity
+    frame::UpgradeInfo_Int* capacityUpgrade = nullptr;  // when set, the capacity
     bool moveFirst = false;  // accepted items stay pending until their flight ends
     int capacity = 1;        // items, without an upgrade [Limit: >= 0]
     platform::Ref<Formation> formation;
@@ -68,7 +68,7 @@ public:
     ItemHelperDataProvider* HelperData() const final { return helperData; }
 
     bool HasCapacityUpgrade() const { return capacityUpgrade != nullptr; }
-    progression::UpgradeInfo_Int* CapacityUpgrade() const { return capacityUpgrade; }
+    frame::UpgradeInfo_Int* CapacityUpgrade() const { return capacityUpgrade; }
     const std::vector<platform::Ref<IItem>>& Items() const { return items; }
     const std::vector<platform::Ref<IItem>>& PendingItems() const { return pendingItems; }
 

@@ -43,7 +43,7 @@ public:
 private:
     platform::Ref<GenericItemHolder> listenedHolder_;
     // Assets outlive scenes: the one listened to is remembered so that it is the one left.
-    progression::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
+    frame::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
 };
 
 }  // namespace bistro::items

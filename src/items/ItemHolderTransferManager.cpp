@@ -9,7 +9,7 @@ namespace bistro::items {
 
 namespace Log = platform::Log;
 
-void ItemHolderTransferManager::StayCallback(characters::HumanoidItemHolder* humanoidHolder) {
+void ItemHolderTransferManager::StayCallback(HumanoidItemHolder* humanoidHolder) {
     TypedItemHolder* station = itemHolder.Get();
     if (!station || !humanoidHolder) return;
     const double now = app().time().time;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "characters/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolder.h"
 #include "items/TypedItemHolder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -35,7 +35,7 @@ public:
 
     bool IsFromHumanoid() const { return mode == ModeEnum::fromHumanoid; }
 
-    void StayCallback(characters::HumanoidItemHolder* humanoidHolder);
+    void StayCallback(HumanoidItemHolder* humanoidHolder);
 
     template <class B>
     static void Describe(B& b) {

@@ -4,15 +4,15 @@
 // (waiting as long as the target is full), travels back, waits the refill time and starts
 // over. The refill time is read from its upgrade once, when the shuttle starts: raising the
 // upgrade takes effect the next time the shuttle is started.
+#include "frame/upgrades/UpgradeInfo_Float.h"
 #include "items/GenericItemHolder.h"
-#include "items/TypedItemHolder.h"
 #include "items/ItemInfoBase.h"
+#include "items/TypedItemHolder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
-#include "progression/UpgradeInfo_Float.h"
 
 namespace bistro::items {
 
@@ -25,10 +25,10 @@ public:
     platform::Ref<GenericItemHolder> itemHolder;  // the shuttle's own load
     ItemInfoBase* itemInfo = nullptr;             // the kind it carries
     platform::Ref<GenericItemHolder> targetItemHolder;
-    platform::Ref<platform::SceneObject> from;                        // loading point
-    platform::Ref<platform::SceneObject> to;                          // unloading point
+    platform::Ref<platform::SceneObject> from;                  // loading point
+    platform::Ref<platform::SceneObject> to;                    // unloading point
     float linearSpeed = 1.0f;  // units per second (m/s) [Limit: > 0]
-    progression::UpgradeInfo_Float* refillDurationUpgrade = nullptr;  // seconds at `from`
+    frame::UpgradeInfo_Float* refillDurationUpgrade = nullptr;  // seconds at `from`
     float interval = 0.5f;  // seconds per unloaded item [Limit: >= 0]
 
     void OnFirstActivated() override;

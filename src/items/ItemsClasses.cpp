@@ -1,25 +1,27 @@
 #include "items/ItemsClasses.h"
 
+#include "frame/upgrades/FrameUpgradeClasses.h"
 #include "items/Dish.h"
 #include "items/DishInfo.h"
 #include "items/Formation_Combination.h"
 #include "items/Formation_Grid.h"
 #include "items/Formation_Transform.h"
 #include "items/GenericItemHolder.h"
+#include "items/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolderTrigger.h"
 #include "items/Item.h"
 #include "items/ItemHelperData.h"
 #include "items/ItemHelperDataOverrider.h"
 #include "items/ItemInfo.h"
 #include "items/TypedItemHolder.h"
 #include "platform/core/Reflection.h"
-#include "progression/ProgressionClasses.h"
 
 namespace bistro::items {
 
 void RegisterItemsClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
     // Holders name upgrade assets.
-    progression::RegisterProgressionClasses();
+    frame::RegisterFrameUpgradeClasses();
 
     r.AddComponent<Formation_Grid>();
     r.AddComponent<Formation_Transform>();
@@ -32,6 +34,8 @@ void RegisterItemsClasses() {
 
     r.AddComponent<GenericItemHolder>();
     r.AddComponent<TypedItemHolder>();
+    r.AddComponent<HumanoidItemHolder>();
+    r.AddComponent<HumanoidItemHolderTrigger>();
 
     r.AddAsset<ItemHelperData>();
     r.AddAsset<ItemHelperDataOverrider>();

@@ -40,7 +40,7 @@ public:
 
 private:
     platform::Ref<TypedItemHolder> listenedHolder_;
-    progression::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
+    frame::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
 };
 
 }  // namespace bistro::items

@@ -1,11 +1,11 @@
 #include "kitchen/ChefManagerBase.h"
 
+#include "frenzy/FrenzyManager.h"
 #include "items/IItemInfo.h"
 #include "items/ItemHelper.h"
 #include "kitchen/CookingTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "rewarded/FrenzyManager.h"
 
 namespace bistro::kitchen {
 
@@ -39,7 +39,7 @@ float ChefManagerBase::UpgradedDuration() const {
 }
 
 float ChefManagerBase::Duration() const {
-    return UpgradedDuration() / rewarded::FrenzyManager::CurrentEffectiveMultiplier();
+    return UpgradedDuration() / frenzy::FrenzyManager::CurrentEffectiveMultiplier();
 }
 
 bool ChefManagerBase::IsAvailable() const {

@@ -6,6 +6,7 @@
 
 #include "characters/humanoids/Humanoid.h"
 #include "characters/player/Humanoid_Player.h"
+#include "frame/upgrades/UpgradeInfo_Float.h"
 #include "items/IItem.h"
 #include "kitchen/ChefManagerImpl.h"
 #include "platform/core/Component.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Transform.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceHandle.h"
-#include "progression/UpgradeInfo_Float.h"
 
 namespace bistro::kitchen {
 
@@ -27,7 +27,7 @@ public:
     using Ingredients = std::vector<platform::Ref<items::IItem>>;
 
     // Its current value is the run length in seconds at the current level.
-    progression::UpgradeInfo_Float* durationUpgrade = nullptr;
+    frame::UpgradeInfo_Float* durationUpgrade = nullptr;
     // Where the cook stands and which way it faces.
     platform::Ref<platform::SceneObject> chefPosition;
 

@@ -4,7 +4,6 @@
 #include "platform/ui/UiClasses.h"
 #include "presentation/GamePlayPanel.h"
 #include "presentation/GameUIPanel.h"
-#include "presentation/JoystickDisplay.h"
 #include "presentation/PanelEvent.h"
 #include "presentation/RandomTextSetter.h"
 #include "presentation/StartPanel.h"
@@ -29,7 +28,6 @@ void RegisterPanelClasses() {
     r.AddComponent<TabManager>();
     r.AddComponent<TextAnimation>();
     r.AddComponent<RandomTextSetter>();
-    r.AddComponent<JoystickDisplay>();
 }
 
 }  // namespace bistro::presentation

@@ -1,7 +1,7 @@
 #pragma once
 // Met once the upgrade has been bought at least once (stored level above 0).
 #include "frame/scheduling/Condition.h"
-#include "progression/UpgradeInfo.h"
+#include "frame/upgrades/UpgradeInfo.h"
 
 namespace bistro::progression {
 
@@ -9,7 +9,7 @@ class Condition_Upgrade : public frame::Condition {
 public:
     static constexpr const char* kClassName = "Condition_Upgrade";
 
-    UpgradeInfo* upgradeInfo = nullptr;
+    frame::UpgradeInfo* upgradeInfo = nullptr;
 
     bool ConditionMet() override { return upgradeInfo && upgradeInfo->Index() > 0; }
     void OnCreated() override;

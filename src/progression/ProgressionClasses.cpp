@@ -2,7 +2,6 @@
 
 #include "platform/core/Reflection.h"
 #include "progression/Condition_Upgrade.h"
-#include "progression/UpgradeInfo_Int.h"
 #include "progression/UpgradePack.h"
 #include "progression/WorldUpgradeData.h"
 
@@ -10,8 +9,6 @@ namespace bistro::progression {
 
 void RegisterProgressionClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
-    r.AddAsset<UpgradeInfo_Int>();
-    r.AddAsset<UpgradeInfo_Float>();
     r.AddAsset<UpgradePack>();
     r.AddAsset<WorldUpgradeData>();
     r.AddComponent<UpgradePackManager>();

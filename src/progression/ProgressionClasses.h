@@ -2,7 +2,7 @@
 
 namespace bistro::progression {
 
-// Upgrades, packs and their conditions.
+// Upgrade packs and the upgrade condition (the upgrades themselves are frame/upgrades).
 void RegisterProgressionClasses();
 
 }  // namespace bistro::progression

@@ -1,9 +1,9 @@
 #include "progression/UnlockableClasses.h"
 
-#include "items/UnlockableBasedItemHolderFullIndicatorManager.h"
 #include "platform/core/Reflection.h"
 #include "progression/Condition_Unlockable.h"
 #include "progression/Unlockable.h"
+#include "progression/UnlockableBasedItemHolderFullIndicatorManager.h"
 
 namespace bistro::progression {
 
@@ -11,7 +11,7 @@ void RegisterUnlockableClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
     r.AddComponent<Unlockable>();
     r.AddComponent<Condition_Unlockable>();
-    r.AddComponent<items::UnlockableBasedItemHolderFullIndicatorManager>();
+    r.AddComponent<progression::UnlockableBasedItemHolderFullIndicatorManager>();
 }
 
 }  // namespace bistro::progression

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/upgrades/UpgradeInfo.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
-#include "progression/UpgradeInfo.h"
 
 namespace bistro::progression {
 
@@ -19,7 +19,7 @@ public:
 
     std::string title;
     std::string icon;
-    std::vector<UpgradeInfo*> upgrades;
+    std::vector<frame::UpgradeInfo*> upgrades;
 
     platform::Ref<platform::SceneObject> Target;  // the upgraded object (its transform is the target)
     bool IsUnlocked = false;
@@ -30,7 +30,7 @@ public:
         b.Field("icon", &UpgradePack::icon);
         b.Field("upgrades", &UpgradePack::upgrades);
         b.Rule("upgrades", "must not name a missing upgrade", [](const UpgradePack& p) {
-            for (const UpgradeInfo* u : p.upgrades)
+            for (const frame::UpgradeInfo* u : p.upgrades)
                 if (!u) return false;
             return true;
         });

@@ -17,7 +17,7 @@ std::pair<int, int> WorldUpgradeData::GetProgressionData() const {
     int maxLevels = 0;
     for (const UpgradePack* pack : GetAll()) {
         if (!pack) continue;
-        for (const UpgradeInfo* upgrade : pack->upgrades) {
+        for (const frame::UpgradeInfo* upgrade : pack->upgrades) {
             if (!upgrade) continue;
             levels += upgrade->Index();
             maxLevels += upgrade->Steps() - 1;

@@ -16,21 +16,21 @@ void RewardedWorkerSpeedManager::OnCreated() {
 }
 
 void RewardedWorkerSpeedManager::OnFirstActivated() {
-    frenzy_ = rewarded::FrenzyManager::Instance();
-    if (rewarded::FrenzyManager* f = frenzy_.Get())
+    frenzy_ = frenzy::FrenzyManager::Instance();
+    if (frenzy::FrenzyManager* f = frenzy_.Get())
         f->StateChanged.Add(this, &RewardedWorkerSpeedManager::Apply);
     Apply();
 }
 
 void RewardedWorkerSpeedManager::OnDestroyed() {
-    if (rewarded::FrenzyManager* f = frenzy_.Get())
+    if (frenzy::FrenzyManager* f = frenzy_.Get())
         f->StateChanged.Remove(this, &RewardedWorkerSpeedManager::Apply);
 }
 
 void RewardedWorkerSpeedManager::Apply() {
     characters::Movement* m = movement_.Get();
     if (!m) return;
-    rewarded::FrenzyManager* f = frenzy_.Get();
+    frenzy::FrenzyManager* f = frenzy_.Get();
     m->SetLinearSpeed(defaultSpeed_ * (f ? f->EffectiveMultiplier() : 1.0f));
 }
 

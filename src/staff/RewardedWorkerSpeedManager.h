@@ -2,10 +2,10 @@
 // Keeps a worker's walking speed in step with the frenzy: its designer speed times the
 // frenzy's multiplier (1 while no frenzy runs).
 #include "characters/humanoids/Movement.h"
+#include "frenzy/FrenzyManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
-#include "rewarded/FrenzyManager.h"
 
 namespace bistro::staff {
 
@@ -27,7 +27,7 @@ private:
     void Apply();
 
     platform::Ref<characters::Movement> movement_;
-    platform::Ref<rewarded::FrenzyManager> frenzy_;
+    platform::Ref<frenzy::FrenzyManager> frenzy_;
     float defaultSpeed_ = 0.0f;
 };
 

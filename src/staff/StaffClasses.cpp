@@ -1,5 +1,6 @@
 #include "staff/StaffClasses.h"
 
+#include "characters/CharactersClasses.h"
 #include "platform/core/Reflection.h"
 #include "staff/Humanoid_Cashier.h"
 #include "staff/Humanoid_Chef.h"
@@ -8,15 +9,15 @@
 #include "staff/Humanoid_Shelver.h"
 #include "staff/Humanoid_Staff.h"
 #include "staff/RewardedWorkerSpeedManager.h"
-#include "staff/StaffItemHolder.h"
 #include "staff/StaffItemHolderTrigger.h"
 #include "staff/StaffItemHolder_Typed.h"
 
 namespace bistro::staff {
 
 void RegisterStaffClasses() {
+    // Workers' hands are kinds of the characters' StaffItemHolder.
+    characters::RegisterCharactersClasses();
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
-    r.AddComponent<StaffItemHolder>();
     r.AddComponent<StaffItemHolderTrigger>();
     r.AddComponent<Humanoid_Staff>();
     r.AddComponent<StaffItemHolder_Typed>();

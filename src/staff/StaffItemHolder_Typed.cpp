@@ -14,7 +14,7 @@ bool StaffItemHolder_Typed::IsAllowed(const items::IItemInfo* kind) const {
 
 bool StaffItemHolder_Typed::CanAddItem(items::IItem* item) {
     return item && IsAllowed(item->ItemInfo()) && TotalItemCount() < currentTaskCapacity_ &&
-           StaffItemHolder::CanAddItem(item);
+           characters::StaffItemHolder::CanAddItem(item);
 }
 
 bool StaffItemHolder_Typed::HasCapacityForCurrentTask() const {

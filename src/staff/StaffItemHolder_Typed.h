@@ -4,13 +4,13 @@
 // a worker never picks up more than it can deliver. An empty list takes nothing.
 #include <vector>
 
+#include "characters/StaffItemHolder.h"
 #include "items/ItemInfoBase.h"
 #include "platform/core/Reflection.h"
-#include "staff/StaffItemHolder.h"
 
 namespace bistro::staff {
 
-class StaffItemHolder_Typed : public StaffItemHolder {
+class StaffItemHolder_Typed : public characters::StaffItemHolder {
 public:
     static constexpr const char* kClassName = "StaffItemHolder_Typed";
 
@@ -32,7 +32,7 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        StaffItemHolder::Describe(b);
+        characters::StaffItemHolder::Describe(b);
         b.Field("allowedItems", &StaffItemHolder_Typed::allowedItems);
     }
 

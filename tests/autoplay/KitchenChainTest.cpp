@@ -25,8 +25,7 @@ namespace {
 struct KitchenChainTest : test::AutoplayFixture {
     items::ItemInfo& bun = Kind("Bun");
     items::DishInfo* burger = nullptr;
-    progression::UpgradeInfo_Float& cookTime =
-        app.assets().Create<progression::UpgradeInfo_Float>("CookTime");
+    frame::UpgradeInfo_Float& cookTime = app.assets().Create<frame::UpgradeInfo_Float>("CookTime");
 
     KitchenChainTest() {
         items::RegisterItemTransferClasses();

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "frame/upgrades/UpgradeInfo_Int.h"
 #include "items/ItemHolderExtensions.h"
 #include "items/ItemsFixture.h"
 #include "items/TypedItemHolder.h"
 #include "platform/core/Log.h"
-#include "progression/UpgradeInfo_Int.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -147,7 +147,7 @@ TEST_F(GenericItemHolderTest, KindsCompareByIdentityForPresenceAndByIdForCountsA
 }
 
 TEST_F(GenericItemHolderTest, RaisingTheCapacityUpgradeLetsAFullHolderAcceptAtOnce) {
-    auto& up = app.assets().Create<progression::UpgradeInfo_Int>("TrayCapacity");
+    auto& up = app.assets().Create<frame::UpgradeInfo_Int>("TrayCapacity");
     up.key = "trayCapacity";
     up.values = {{1, {0}}, {3, {100}}};
     GenericItemHolder* h = MakeHolder("tray", 99);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/upgrades/UpgradeInfo_Int.h"
 #include "items/ItemsFixture.h"
-#include "progression/UpgradeInfo_Int.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -26,7 +26,7 @@ struct ItemStressTest : test::ItemsFixture, ::testing::WithParamInterface<unsign
     std::vector<GenericItemHolder*> holders;
     std::set<IItem*> made;        // every item ever taken from a pool
     std::vector<IItem*> transit;  // free items the test holds
-    progression::UpgradeInfo_Int* upgrade = nullptr;
+    frame::UpgradeInfo_Int* upgrade = nullptr;
 
     // What happened, so that the run is known to have reached the interesting paths.
     int refusedTransfers = 0;
@@ -46,7 +46,7 @@ struct ItemStressTest : test::ItemsFixture, ::testing::WithParamInterface<unsign
         ItemInfo& aTwin = MakeKind("ATwin", "a");  // same id as A, another asset
         kinds = {&a, &b, &c, &aTwin};
 
-        auto& up = app.assets().Create<progression::UpgradeInfo_Int>("StressCapacity");
+        auto& up = app.assets().Create<frame::UpgradeInfo_Int>("StressCapacity");
         up.key = "stressCapacity";
         up.values = {{1, {0}}, {3, {10}}, {6, {20}}};
         upgrade = &up;

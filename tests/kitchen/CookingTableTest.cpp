@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frenzy/FrenzyManager.h"
 #include "kitchen/KitchenFixture.h"
 #include "platform/core/Log.h"
-#include "rewarded/FrenzyManager.h"
 #include "support/NoRefsContext.h"
 
 using namespace bistro;
@@ -229,8 +229,8 @@ TEST_F(CookingTableTest, NewIngredientsOfferedToAnInterruptedRunAreLoggedAndIgno
 }
 
 TEST_F(CookingTableTest, AFrenzyShortensOnlyRunsPlayedByAStation) {
-    auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<rewarded::FrenzyManager>(
-        [](rewarded::FrenzyManager& f) { f.multiplier = 2.0f; });
+    auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<frenzy::FrenzyManager>(
+        [](frenzy::FrenzyManager& f) { f.multiplier = 2.0f; });
     frenzy->SetIsEnabled(true);
 
     Built& station = Table({&bun}, 4, [](TestStation& s) { s.requiresChef = false; });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/humanoids/HumanoidFixture.h"
+#include "frame/upgrades/UpgradeInfo_Float.h"
 #include "items/Dish.h"
 #include "items/DishInfo.h"
 #include "items/GenericItemHolder.h"
@@ -18,7 +19,6 @@
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "kitchen/KitchenClasses.h"
 #include "kitchen/PlayerChefManager.h"
-#include "progression/UpgradeInfo_Float.h"
 
 namespace bistro::test {
 
@@ -84,8 +84,7 @@ struct KitchenFixture : HumanoidFixture {
     items::ItemInfo& bun = Kind("Bun");
     items::ItemInfo& patty = Kind("Patty");
     items::DishInfo& burger = DishKind("Burger");
-    progression::UpgradeInfo_Float& cookTime =
-        app.assets().Create<progression::UpgradeInfo_Float>("CookTime");
+    frame::UpgradeInfo_Float& cookTime = app.assets().Create<frame::UpgradeInfo_Float>("CookTime");
     // Tables live in a list of stable addresses, so the listeners can count into them.
     std::vector<std::unique_ptr<Built>> built;
     std::vector<platform::EventConnection> connections;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/input/DragInput.h"
+#include "characters/input/JoystickDisplay.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Pointer.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presentation/JoystickDisplay.h"
 #include "presentation/RandomTextSetter.h"
 #include "presentation/TabManager.h"
 #include "presentation/TextAnimation.h"
@@ -146,7 +146,7 @@ TEST_F(PanelHelpersTest, TheJoystickIsDrawnAtTheAnchorAndTheFingerOnlyWhileDragg
     };
     RectTransform* anchor = part("anchor");
     RectTransform* knob = part("knob");
-    canvas->AddComponentWith<JoystickDisplay>([&](JoystickDisplay& j) {
+    canvas->AddComponentWith<characters::JoystickDisplay>([&](characters::JoystickDisplay& j) {
         j.content = Ref<SceneObject>(content);
         j.anchor = Ref<RectTransform>(anchor);
         j.knob = Ref<RectTransform>(knob);

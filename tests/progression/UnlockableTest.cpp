@@ -10,9 +10,9 @@
 #include "economy/ScriptableResourceManager.h"
 #include "frame/store/IDProvider_String.h"
 #include "frame/store/PlayerPrefsX.h"
-#include "items/UnlockableBasedItemHolderFullIndicatorManager.h"
 #include "progression/Condition_Unlockable.h"
 #include "progression/Unlockable.h"
+#include "progression/UnlockableBasedItemHolderFullIndicatorManager.h"
 #include "progression/UnlockableClasses.h"
 
 namespace bistro::progression {
@@ -310,8 +310,8 @@ TEST_F(UnlockableTest, FullSignStaysOffUntilTheStationsPadHasAppeared) {
     auto makeSign = [&] {
         platform::SceneObject* o = scene.CreateObject("sign");
         auto* indicator = o->AddComponent<items::ItemHolderFullIndicator>();
-        o->AddComponentWith<items::UnlockableBasedItemHolderFullIndicatorManager>(
-            [&](items::UnlockableBasedItemHolderFullIndicatorManager& m) {
+        o->AddComponentWith<progression::UnlockableBasedItemHolderFullIndicatorManager>(
+            [&](progression::UnlockableBasedItemHolderFullIndicatorManager& m) {
                 m.unlockable = platform::Ref<Unlockable>(pad);
             });
         return indicator;

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "frame/upgrades/UpgradeInfo_Int.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Condition_Upgrade.h"
-#include "progression/UpgradeInfo_Int.h"
 #include "progression/UpgradePack.h"
 #include "progression/WorldUpgradeData.h"
 
 using namespace bistro;
+using namespace bistro::frame;
 using namespace bistro::progression;
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/humanoids/HumanoidFixture.h"
-#include "rewarded/FrenzyManager.h"
+#include "frenzy/FrenzyManager.h"
 #include "staff/RewardedWorkerSpeedManager.h"
 
 using namespace bistro;
@@ -10,9 +10,9 @@ using namespace bistro::test;
 namespace {
 
 struct RewardedWorkerSpeedManagerTest : HumanoidFixture {
-    rewarded::FrenzyManager* frenzy =
-        scene.CreateObject("Frenzy")->AddComponentWith<rewarded::FrenzyManager>(
-            [](rewarded::FrenzyManager& f) { f.multiplier = 2.5f; });
+    frenzy::FrenzyManager* frenzy =
+        scene.CreateObject("Frenzy")->AddComponentWith<frenzy::FrenzyManager>(
+            [](frenzy::FrenzyManager& f) { f.multiplier = 2.5f; });
 
     RewardedWorkerSpeedManagerTest() {
         Floor(6, 6);

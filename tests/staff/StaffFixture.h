@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "characters/HumanoidItemHolderTrigger.h"
 #include "characters/humanoids/HumanoidFixture.h"
+#include "items/HumanoidItemHolderTrigger.h"
 #include "items/ItemHolderTransferManager.h"
 #include "items/ItemTransferClasses.h"
 #include "kitchen/supply/SupplyClasses.h"
@@ -69,7 +69,7 @@ struct StaffFixture : HumanoidFixture {
     // A station handing items to (toHumanoid) or taking them from the hands standing by.
     void Transfer(items::TypedItemHolder* holder, items::ItemHolderTransferManager::ModeEnum mode) {
         platform::SceneObject& o = holder->sceneObject();
-        auto* trigger = o.AddComponent<characters::HumanoidItemHolderTrigger>();
+        auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
         auto* manager = o.AddComponentWith<items::ItemHolderTransferManager>(
             [&](items::ItemHolderTransferManager& m) {
                 m.itemHolder = platform::Ref<items::TypedItemHolder>(holder);

@@ -23,6 +23,9 @@
 #include "frame/events/FrameEventClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "frame/store/IDProvider_String.h"
+#include "frame/upgrades/UpgradeInfo.h"
+#include "frame/upgrades/UpgradeInfo_Float.h"
+#include "frame/upgrades/UpgradeInfo_Int.h"
 #include "game/Game.h"
 #include "items/Formation_Grid.h"
 #include "items/Item.h"
@@ -41,9 +44,6 @@
 #include "platform/prefs/PrefsTestSupport.h"
 #include "progression/Unlockable.h"
 #include "progression/UnlockableClasses.h"
-#include "progression/UpgradeInfo.h"
-#include "progression/UpgradeInfo_Float.h"
-#include "progression/UpgradeInfo_Int.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -61,8 +61,8 @@ struct Kinds {
     economy::ResourceInfoDatabase* database = nullptr;
     economy::ScriptableResourceManager* slot = nullptr;
     items::ItemInfo* soup = nullptr;
-    progression::UpgradeInfo_Int* counterCapacity = nullptr;
-    progression::UpgradeInfo_Float* cookSpeed = nullptr;
+    frame::UpgradeInfo_Int* counterCapacity = nullptr;
+    frame::UpgradeInfo_Float* cookSpeed = nullptr;
 };
 
 std::string PrefText(const PrefEntry& e) {
@@ -112,10 +112,10 @@ protected:
         kinds.soup = &a.Create<items::ItemInfo>("Soup");
         kinds.soup->id = "soup";
         a.Create<items::ItemHelperData>("ItemHelperData").moveDuration = 0.25f;
-        kinds.counterCapacity = &a.Create<progression::UpgradeInfo_Int>("CounterCapacity");
+        kinds.counterCapacity = &a.Create<frame::UpgradeInfo_Int>("CounterCapacity");
         kinds.counterCapacity->key = "counterCapacity";
         kinds.counterCapacity->values = {{4, {0}}, {6, {50}}, {8, {120}}};
-        kinds.cookSpeed = &a.Create<progression::UpgradeInfo_Float>("CookSpeed");
+        kinds.cookSpeed = &a.Create<frame::UpgradeInfo_Float>("CookSpeed");
         kinds.cookSpeed->key = "cookSpeed";
         kinds.cookSpeed->values = {{1.0f, {0}}, {1.25f, {30}}, {1.5f, {90}}};
     }
@@ -372,15 +372,15 @@ protected:
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) app->Frame(0.02f);
     }
-    progression::UpgradeInfo* Upgrade(const std::string& key) const {
-        for (progression::UpgradeInfo* u : app->assets().All<progression::UpgradeInfo>())
+    frame::UpgradeInfo* Upgrade(const std::string& key) const {
+        for (frame::UpgradeInfo* u : app->assets().All<frame::UpgradeInfo>())
             if (u->key == key) return u;
         return nullptr;
     }
     // Everything the player keeps in this world, as the store holds it.
     std::map<std::string, std::string> Kept() const {
         std::vector<std::string> upgradeKeys;
-        for (progression::UpgradeInfo* u : app->assets().All<progression::UpgradeInfo>())
+        for (frame::UpgradeInfo* u : app->assets().All<frame::UpgradeInfo>())
             upgradeKeys.push_back(u->key);
         std::map<std::string, std::string> kept;
         for (const PrefEntry& e : app->prefs().Entries()) {
@@ -407,7 +407,7 @@ TEST_F(World1RestartTest, TwoAutoplayedMinutesComeBackExactlyAfterARestart) {
         ASSERT_TRUE((*seeded)->Save());
     }
     ASSERT_NO_FATAL_FAILURE(Boot(true));
-    progression::UpgradeInfo* tableCapacity = Upgrade("w1_burgerTableCapacity");
+    frame::UpgradeInfo* tableCapacity = Upgrade("w1_burgerTableCapacity");
     ASSERT_NE(tableCapacity, nullptr);
     tableCapacity->Upgrade();  // as the upgrade screen does
     // Quit between two autosaves, so that what the last seconds changed rides on the quit alone.

@@ -1,10 +1,10 @@
 #include "characters/humanoids/HumanoidItemHolderAnimator.h"
 
-#include "characters/HumanoidItemHolder.h"
 #include "characters/humanoids/HumanoidGraphic.h"
 #include "characters/humanoids/HumanoidGraphicManager.h"
 #include "characters/humanoids/HumanoidItemHolderAnimatorReference.h"
 #include "characters/humanoids/IKPassRelay.h"
+#include "items/HumanoidItemHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Smoothing.h"
 #include "platform/core/Application.h"
@@ -16,9 +16,9 @@ namespace bistro::characters {
 using namespace bistro::platform;
 
 void HumanoidItemHolderAnimator::OnCreated() {
-    holder_ = GetComponent<HumanoidItemHolder>();
+    holder_ = GetComponent<items::HumanoidItemHolder>();
     manager_ = GetComponent<HumanoidGraphicManager>();
-    if (HumanoidItemHolder* h = holder_.Get()) {
+    if (items::HumanoidItemHolder* h = holder_.Get()) {
         h->ItemAdded.Add(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
         h->ItemReleased.Add(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
         h->IsActiveChanged.Add(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
@@ -32,7 +32,7 @@ void HumanoidItemHolderAnimator::OnCreated() {
 }
 
 void HumanoidItemHolderAnimator::OnDestroyed() {
-    if (HumanoidItemHolder* h = holder_.Get()) {
+    if (items::HumanoidItemHolder* h = holder_.Get()) {
         h->ItemAdded.Remove(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
         h->ItemReleased.Remove(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
         h->IsActiveChanged.Remove(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
@@ -47,7 +47,7 @@ void HumanoidItemHolderAnimator::OnDestroyed() {
 }
 
 void HumanoidItemHolderAnimator::UpdateTargetWeight() {
-    HumanoidItemHolder* h = holder_.Get();
+    items::HumanoidItemHolder* h = holder_.Get();
     targetWeight = h && h->IsActive() && h->UsableItemCount() > 0 ? 1.0f : 0.0f;
 }
 

@@ -7,11 +7,14 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
 
+namespace bistro::items {
+class HumanoidItemHolder;
+}  // namespace bistro::items
+
 namespace bistro::characters {
 
 class HumanoidGraphic;
 class HumanoidGraphicManager;
-class HumanoidItemHolder;
 class HumanoidItemHolderAnimatorReference;
 class IKPassRelay;
 
@@ -45,7 +48,7 @@ private:
     void OnGraphicUnset(HumanoidGraphic* graphic);
     void OnIKPass(int layer);
 
-    platform::Ref<HumanoidItemHolder> holder_;
+    platform::Ref<items::HumanoidItemHolder> holder_;
     platform::Ref<HumanoidGraphicManager> manager_;
     platform::Ref<IKPassRelay> relay_;
 };

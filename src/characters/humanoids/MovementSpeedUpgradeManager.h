@@ -2,11 +2,11 @@
 // Keeps a movement's speed at its upgrade's current value: when first activated and after
 // every level bought. WorkerMovementSpeedUpgradeManager also runs workers faster during a
 // frenzy.
+#include "frame/upgrades/UpgradeInfo_Float.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
-#include "progression/UpgradeInfo_Float.h"
 
 namespace bistro::characters {
 
@@ -16,7 +16,7 @@ class MovementSpeedUpgradeManager : public platform::Component {
 public:
     static constexpr const char* kClassName = "MovementSpeedUpgradeManager";
 
-    progression::UpgradeInfo_Float* speedUpgrade = nullptr;
+    frame::UpgradeInfo_Float* speedUpgrade = nullptr;
 
     characters::Movement* GetMovement() const;
     // Sets the movement's speed from the upgrade.

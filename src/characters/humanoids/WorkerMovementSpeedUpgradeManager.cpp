@@ -1,19 +1,18 @@
 #include "characters/humanoids/WorkerMovementSpeedUpgradeManager.h"
 
 #include "characters/humanoids/Movement.h"
-#include "rewarded/FrenzyManager.h"
+#include "frenzy/FrenzyManager.h"
 
 namespace bistro::characters {
 
 void WorkerMovementSpeedUpgradeManager::ApplySpeed() {
     characters::Movement* movement = GetMovement();
     if (!movement || !speedUpgrade) return;
-    movement->SetLinearSpeed(UpgradedSpeed() *
-                             rewarded::FrenzyManager::CurrentEffectiveMultiplier());
+    movement->SetLinearSpeed(UpgradedSpeed() * frenzy::FrenzyManager::CurrentEffectiveMultiplier());
 }
 
 void WorkerMovementSpeedUpgradeManager::OnFirstActivated() {
-    if (rewarded::FrenzyManager* frenzy = rewarded::FrenzyManager::Instance()) {
+    if (frenzy::FrenzyManager* frenzy = frenzy::FrenzyManager::Instance()) {
         frenzyChanged_ = frenzy->StateChanged.Connect([this] { ApplySpeed(); });
     }
     MovementSpeedUpgradeManager::OnFirstActivated();

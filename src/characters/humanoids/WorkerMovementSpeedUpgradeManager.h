@@ -4,9 +4,9 @@
 #include "characters/humanoids/MovementSpeedUpgradeManager.h"
 #include "platform/core/Handle.h"
 
-namespace bistro::rewarded {
+namespace bistro::frenzy {
 class FrenzyManager;
-}  // namespace bistro::rewarded
+}  // namespace bistro::frenzy
 
 namespace bistro::characters {
 

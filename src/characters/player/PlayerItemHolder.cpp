@@ -21,7 +21,7 @@ void PlayerItemHolder::SetIsActive(bool active) {
 }
 
 bool PlayerItemHolder::CanAddItem(items::IItem* item) {
-    return isActive_ && staff::StaffItemHolder::CanAddItem(item);
+    return isActive_ && StaffItemHolder::CanAddItem(item);
 }
 
 }  // namespace bistro::characters

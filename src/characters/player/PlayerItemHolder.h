@@ -1,12 +1,12 @@
 #pragma once
 // The cook's hands. Carrying can be switched off (in chef mode): the carried stack is then
 // hidden, nothing more is accepted, and IsActiveChanged tells the hands pose and stations.
-#include "staff/StaffItemHolder.h"
+#include "characters/StaffItemHolder.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 
-class PlayerItemHolder : public staff::StaffItemHolder {
+class PlayerItemHolder : public StaffItemHolder {
 public:
     static constexpr const char* kClassName = "PlayerItemHolder";
 
@@ -19,7 +19,7 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        staff::StaffItemHolder::Describe(b);
+        StaffItemHolder::Describe(b);
         b.Method("SetIsActive", &PlayerItemHolder::SetIsActive);
     }
 

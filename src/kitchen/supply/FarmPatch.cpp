@@ -42,7 +42,7 @@ void FarmPatch::GrowCrop() {
     }
 }
 
-void FarmPatch::EnterCallback(characters::HumanoidItemHolder* holder) {
+void FarmPatch::EnterCallback(items::HumanoidItemHolder* holder) {
     items::TypedItemHolder* patch = itemHolder.Get();
     if (!holder || !patch || !IsGrown() || !holder->HasCapacity()) return;
     items::IItem* crop = patch->ReleaseUsableItem();

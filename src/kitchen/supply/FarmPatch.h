@@ -4,7 +4,7 @@
 // the next crop appears.
 //
 // Wired by the designer: a HumanoidItemHolderTrigger's onEnter -> EnterCallback.
-#include "characters/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolder.h"
 #include "items/IItemGenerator.h"
 #include "items/ItemInfoBase.h"
 #include "items/TypedItemHolder.h"
@@ -35,7 +35,7 @@ public:
     void SetGrowth(float growth);
     bool IsGrown() const { return growth_ >= 1.0f; }
 
-    void EnterCallback(characters::HumanoidItemHolder* holder);
+    void EnterCallback(items::HumanoidItemHolder* holder);
 
     void OnCreated() override;
     void OnFirstActivated() override;

@@ -1,6 +1,5 @@
 #include "kitchen/supply/SupplyClasses.h"
 
-#include "kitchen/supply/DishTableRefiller.h"
 #include "kitchen/supply/DishWasher.h"
 #include "kitchen/supply/DishWasherItemHolder.h"
 #include "kitchen/supply/FarmPatch.h"
@@ -14,7 +13,6 @@ namespace bistro::kitchen {
 
 void RegisterSupplyClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
-    r.AddComponent<DishTableRefiller>();
     r.AddComponent<DishWasherItemHolder>();
     r.AddComponent<DishWasher>();
     r.AddComponent<TrashCanItemholder>();

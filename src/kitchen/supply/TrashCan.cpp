@@ -15,7 +15,7 @@ items::IItemHolder* TrashCan::ItemHolder() const {
     return itemHolder.Get();
 }
 
-void TrashCan::StayCallback(staff::StaffItemHolder* holder) {
+void TrashCan::StayCallback(characters::StaffItemHolder* holder) {
     TrashCanItemholder* bin = itemHolder.Get();
     if (!bin || !holder) return;
     const double now = app().time().time;

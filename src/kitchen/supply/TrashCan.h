@@ -6,12 +6,12 @@
 // Wired by the designer: a StaffItemHolderTrigger's onStay -> StayCallback.
 #include <limits>
 
+#include "characters/StaffItemHolder.h"
 #include "kitchen/supply/TrashCanItemholder.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Reflection.h"
-#include "staff/StaffItemHolder.h"
 
 namespace bistro::items {
 class IItemHolder;
@@ -31,7 +31,7 @@ public:
 
     items::IItemHolder* ItemHolder() const;
 
-    void StayCallback(staff::StaffItemHolder* holder);
+    void StayCallback(characters::StaffItemHolder* holder);
     // Empties the bin; every item in it, landed or not, returns to its pool.
     void DiscardAllitems();
 

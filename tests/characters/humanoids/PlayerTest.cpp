@@ -7,14 +7,14 @@
 #include "characters/player/PlayerRollerSkateManager.h"
 #include "characters/player/PlayerSpeedBoost.h"
 #include "characters/player/PlayerTrigger.h"
+#include "frame/upgrades/UpgradeInfo_Float.h"
+#include "frenzy/FrenzyManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/input/Pointer.h"
 #include "platform/sdk/Vibrator.h"
 #include "presentation/ScriptableAudioSimple.h"
 #include "presentation/VibrationManager.h"
-#include "progression/UpgradeInfo_Float.h"
-#include "rewarded/FrenzyManager.h"
 
 using namespace bistro;
 using namespace bistro::platform;
@@ -146,11 +146,11 @@ TEST_F(PlayerTest, TheCookPutsOnTheSkatingModelWhenFirstActivated) {
 }
 
 TEST_F(PlayerTest, SpeedUpgradesSetTheSpeedAndWorkersRunFasterInAFrenzy) {
-    auto& upgrade = app.assets().Create<progression::UpgradeInfo_Float>("WalkUp");
+    auto& upgrade = app.assets().Create<frame::UpgradeInfo_Float>("WalkUp");
     upgrade.key = "walkUp";
     upgrade.values = {{2.0f, {0}}, {2.5f, {100}}, {3.0f, {200}}};
-    auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<rewarded::FrenzyManager>(
-        [](rewarded::FrenzyManager& f) { f.multiplier = 2.0f; });
+    auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<frenzy::FrenzyManager>(
+        [](frenzy::FrenzyManager& f) { f.multiplier = 2.0f; });
 
     characters::Movement_NavMesh* cook = Walker("Chef", {-3, 0, 0});
     cook->sceneObject().AddComponentWith<characters::MovementSpeedUpgradeManager>(

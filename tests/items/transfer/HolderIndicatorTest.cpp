@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "frame/upgrades/UpgradeInfo_Int.h"
 #include "items/ItemHolderFullIndicator.h"
 #include "items/TypedItemHolderCapacityDisplayer.h"
 #include "items/transfer/TransferFixture.h"
-#include "progression/UpgradeInfo_Int.h"
 
 using namespace bistro;
 using namespace bistro::items;
@@ -13,8 +13,7 @@ namespace {
 
 struct HolderIndicatorTest : test::TransferFixture {
     ItemInfo& pie = MakeKind("Pie", "pie");
-    progression::UpgradeInfo_Int* capUp =
-        &app.assets().Create<progression::UpgradeInfo_Int>("CapUp");
+    frame::UpgradeInfo_Int* capUp = &app.assets().Create<frame::UpgradeInfo_Int>("CapUp");
 
     HolderIndicatorTest() {
         capUp->key = "capUp";

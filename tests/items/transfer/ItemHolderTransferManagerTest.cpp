@@ -5,7 +5,7 @@
 
 using namespace bistro;
 using namespace bistro::items;
-using characters::HumanoidItemHolder;
+using items::HumanoidItemHolder;
 using Mode = ItemHolderTransferManager::ModeEnum;
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "frame/upgrades/UpgradeInfo_Float.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemTransporter.h"
 #include "items/ItemsClasses.h"
 #include "items/TypedItemHolderSaveManager.h"
 #include "items/transfer/TransferFixture.h"
-#include "progression/UpgradeInfo_Float.h"
 
 using namespace bistro;
 using namespace bistro::items;
@@ -20,8 +20,7 @@ namespace {
 
 struct ItemTransporterTest : test::TransferFixture {
     ItemInfo& crate = MakeKind("Crate", "crate");
-    progression::UpgradeInfo_Float* refill =
-        &app.assets().Create<progression::UpgradeInfo_Float>("RefillUp");
+    frame::UpgradeInfo_Float* refill = &app.assets().Create<frame::UpgradeInfo_Float>("RefillUp");
     SceneObject* from = scene.CreateObject("dock");
     SceneObject* to = scene.CreateObject("store");
     GenericItemHolder* target = nullptr;

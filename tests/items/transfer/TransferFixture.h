@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "characters/CharactersClasses.h"
-#include "characters/HumanoidItemHolder.h"
-#include "characters/HumanoidItemHolderTrigger.h"
+#include "items/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolderTrigger.h"
 #include "items/ItemHolderTransferManager.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsFixture.h"
@@ -40,7 +40,7 @@ struct TransferFixture : ItemsFixture {
         auto* box = o.AddComponent<platform::BoxCollider>();
         box->size = glm::vec3(2.0f);
         box->isTrigger = true;
-        auto* trigger = o.AddComponent<characters::HumanoidItemHolderTrigger>();
+        auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
         auto* manager = o.AddComponentWith<items::ItemHolderTransferManager>(
             [&](items::ItemHolderTransferManager& m) {
                 m.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
@@ -58,7 +58,7 @@ struct TransferFixture : ItemsFixture {
     }
 
     // A character away from every station: a kinematic body, a capsule and its hands.
-    template <class H = characters::HumanoidItemHolder>
+    template <class H = items::HumanoidItemHolder>
     H* MakeCharacter(const std::string& name, int capacity, glm::vec3 position = {-20, 0, 0}) {
         H* hands = MakeHolder<H>(name, capacity, false, position);
         platform::SceneObject& o = hands->sceneObject();
@@ -69,7 +69,7 @@ struct TransferFixture : ItemsFixture {
         return hands;
     }
 
-    static void WalkTo(characters::HumanoidItemHolder* c, glm::vec3 p) {
+    static void WalkTo(items::HumanoidItemHolder* c, glm::vec3 p) {
         c->sceneObject().GetComponent<platform::RigidBody>()->MovePosition(p);
     }
 

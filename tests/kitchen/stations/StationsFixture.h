@@ -16,6 +16,7 @@
 #include "characters/humanoids/HumanoidGraphic.h"
 #include "characters/humanoids/HumanoidGraphicManager.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
+#include "frame/upgrades/UpgradeInfo_Float.h"
 #include "items/Formation_Grid.h"
 #include "items/GenericItemHolder.h"
 #include "items/Item.h"
@@ -35,7 +36,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/visual/ParticleEffect.h"
-#include "progression/UpgradeInfo_Float.h"
 
 namespace bistro::test {
 
@@ -70,8 +70,7 @@ struct StationsFixture : ::testing::Test {
     items::ItemHelperData& flight = app.assets().Create<items::ItemHelperData>("ItemHelperData");
     platform::AnimatorController& controller =
         app.assets().Create<platform::AnimatorController>("CookController");
-    progression::UpgradeInfo_Float& cookTime =
-        app.assets().Create<progression::UpgradeInfo_Float>("CookTime");
+    frame::UpgradeInfo_Float& cookTime = app.assets().Create<frame::UpgradeInfo_Float>("CookTime");
     // The holders a station kind was given; all of them are empty once a run is over.
     std::vector<items::GenericItemHolder*> stationHolders;
 

@@ -12,7 +12,7 @@ namespace {
 
 struct FarmPatchTest : ItemsFixture {
     items::ItemInfo& carrot = MakeKind("Carrot", "carrot");
-    characters::HumanoidItemHolder* hands = MakeHolder<characters::HumanoidItemHolder>("Hands", 2);
+    items::HumanoidItemHolder* hands = MakeHolder<items::HumanoidItemHolder>("Hands", 2);
     items::TypedItemHolder* crop = MakeHolder<items::TypedItemHolder>("Crop", 1);
     platform::SceneObject* plant = scene.CreateObject("Plant");
     platform::SceneObject* low = scene.CreateObject("Low");
@@ -82,8 +82,8 @@ TEST_F(FarmPatchTest, AHarvestIntoFullOrRefusingHandsLeavesTheCropAndThePatchRip
     ASSERT_TRUE(items::ItemHelper::AddItemImmediate(Make(carrot), hands));
     auto* refusing = MakeHolder<staff::StaffItemHolder_Typed>("Refusing", 3);
     refusing->SetCurrentTaskCapacity(3);  // room, but no kind allowed
-    for (characters::HumanoidItemHolder* h :
-         {hands, static_cast<characters::HumanoidItemHolder*>(refusing)}) {
+    for (items::HumanoidItemHolder* h :
+         {hands, static_cast<items::HumanoidItemHolder*>(refusing)}) {
         SCOPED_TRACE(h->sceneObject().name());
         patch->EnterCallback(h);
         Land();

@@ -3,10 +3,10 @@
 #include <limits>
 #include <vector>
 
+#include "characters/StaffItemHolder.h"
 #include "items/ItemsFixture.h"
 #include "kitchen/supply/TrashCan.h"
 #include "platform/anim/Animator.h"
-#include "staff/StaffItemHolder.h"
 
 using namespace bistro;
 using namespace bistro::test;
@@ -17,7 +17,7 @@ namespace {
 struct TrashCanTest : ItemsFixture {
     items::ItemInfo& bun = MakeKind("Bun", "bun");
     items::ItemInfo& plate = MakeKind("Plate", "plate");
-    staff::StaffItemHolder* hands = MakeHolder<staff::StaffItemHolder>("Hands", 4);
+    characters::StaffItemHolder* hands = MakeHolder<characters::StaffItemHolder>("Hands", 4);
     kitchen::TrashCanItemholder* bin = MakeHolder<kitchen::TrashCanItemholder>("Bin", 5);
     platform::Animator* lid = nullptr;
     kitchen::TrashCan* can = nullptr;

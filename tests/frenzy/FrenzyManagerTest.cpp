@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "frenzy/FrenzyManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "rewarded/FrenzyManager.h"
 
 using namespace bistro;
-using namespace bistro::rewarded;
+using namespace bistro::frenzy;
 
 namespace {
 

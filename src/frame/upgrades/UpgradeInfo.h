@@ -9,7 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Reflection.h"
 
-namespace bistro::progression {
+namespace bistro::frame {
 
 class UpgradeInfo : public platform::Asset {
 public:
@@ -77,13 +77,13 @@ private:
     mutable bool warnedUnreadable_ = false;
 };
 
-}  // namespace bistro::progression
+}  // namespace bistro::frame
 
 namespace bistro::platform {
 template <>
-struct EnumNames<progression::UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum> {
+struct EnumNames<frame::UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum> {
     static constexpr bool kHasNames = true;
-    using E = progression::UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum;
+    using E = frame::UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum;
     static std::vector<std::pair<const char*, E>> Values() {
         return {{"time", E::time}, {"price", E::price}, {"patience", E::patience}, {"count", E::count}};
     }

@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "frame/upgrades/UpgradeInfo.h"
 #include "platform/core/Application.h"
-#include "progression/UpgradeInfo.h"
 
-namespace bistro::progression {
+namespace bistro::frame {
 
 template <class U>
 struct UpgradeState {
@@ -66,4 +66,4 @@ protected:
     static std::string ToText(U v) { return fmt::format("{}", v); }
 };
 
-}  // namespace bistro::progression
+}  // namespace bistro::frame

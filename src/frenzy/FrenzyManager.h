@@ -7,7 +7,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
-namespace bistro::rewarded {
+namespace bistro::frenzy {
 
 class FrenzyManager : public platform::Component {
 public:
@@ -67,4 +67,4 @@ private:
     platform::Ref<FrenzyManager> manager_;
 };
 
-}  // namespace bistro::rewarded
+}  // namespace bistro::frenzy

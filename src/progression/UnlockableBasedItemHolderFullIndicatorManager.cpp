@@ -1,13 +1,13 @@
-#include "items/UnlockableBasedItemHolderFullIndicatorManager.h"
+#include "progression/UnlockableBasedItemHolderFullIndicatorManager.h"
 
-namespace bistro::items {
+namespace bistro::progression {
 
 void UnlockableBasedItemHolderFullIndicatorManager::OnCreated() {
-    indicator_ = platform::Ref<ItemHolderFullIndicator>(
-        sceneObject().GetComponent<ItemHolderFullIndicator>());
+    indicator_ = platform::Ref<items::ItemHolderFullIndicator>(
+        sceneObject().GetComponent<items::ItemHolderFullIndicator>());
     progression::Unlockable* pad = unlockable.Get();
     if (!pad || pad->IsUnlocked()) return;
-    if (ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(false);
+    if (items::ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(false);
     pad->Unlocked.Add(this, &UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked);
     listened_ = unlockable;
 }
@@ -18,7 +18,7 @@ void UnlockableBasedItemHolderFullIndicatorManager::OnDestroyed() {
 
 void UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked(progression::Unlockable*) {
     StopListening();
-    if (ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(true);
+    if (items::ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(true);
 }
 
 void UnlockableBasedItemHolderFullIndicatorManager::StopListening() {
@@ -27,4 +27,4 @@ void UnlockableBasedItemHolderFullIndicatorManager::StopListening() {
     listened_ = platform::Ref<progression::Unlockable>();
 }
 
-}  // namespace bistro::items
+}  // namespace bistro::progression

@@ -8,7 +8,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
-namespace bistro::kitchen {
+namespace bistro::customers {
 
 class DishTableRefiller : public platform::Component {
 public:
@@ -42,4 +42,4 @@ private:
     platform::Ref<items::TypedItemHolder> subscribedHolder_;
 };
 
-}  // namespace bistro::kitchen
+}  // namespace bistro::customers

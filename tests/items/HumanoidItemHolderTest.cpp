@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharactersClasses.h"
-#include "characters/HumanoidItemHolder.h"
-#include "characters/HumanoidItemHolderTrigger.h"
+#include "items/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolderTrigger.h"
 #include "items/transfer/TransferFixture.h"
 
 using namespace bistro;
 using namespace bistro::platform;
-using characters::HumanoidItemHolder;
-using characters::HumanoidItemHolderTrigger;
+using items::HumanoidItemHolder;
+using items::HumanoidItemHolderTrigger;
 
 namespace {
 

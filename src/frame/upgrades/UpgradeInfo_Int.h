@@ -1,9 +1,9 @@
 #pragma once
 // Upgrades with whole-number levels (capacities, counts) and with fractional ones
 // (durations, speeds). `type` and `label` describe the value on the upgrade screen.
-#include "progression/UpgradeInfoGeneric.h"
+#include "frame/upgrades/UpgradeInfoGeneric.h"
 
-namespace bistro::progression {
+namespace bistro::frame {
 
 using UpgradeItemTypeEnum = UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum;
 
@@ -46,4 +46,4 @@ public:
     static constexpr const char* kClassName = "UpgradeInfo_Float";
 };
 
-}  // namespace bistro::progression
+}  // namespace bistro::frame

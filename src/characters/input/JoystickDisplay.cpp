@@ -1,8 +1,8 @@
-#include "presentation/JoystickDisplay.h"
+#include "characters/input/JoystickDisplay.h"
 
 #include "platform/core/Application.h"
 
-namespace bistro::presentation {
+namespace bistro::characters {
 
 using namespace bistro::platform;
 
@@ -21,4 +21,4 @@ void JoystickDisplay::LateUpdate() {
     if (RectTransform* k = knob.Get()) k->SetScreenPosition(drag->MousePos());
 }
 
-}  // namespace bistro::presentation
+}  // namespace bistro::characters

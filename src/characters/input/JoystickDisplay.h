@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
-namespace bistro::presentation {
+namespace bistro::characters {
 
 class JoystickDisplay : public platform::Component {
 public:
@@ -31,4 +31,4 @@ public:
     }
 };
 
-}  // namespace bistro::presentation
+}  // namespace bistro::characters

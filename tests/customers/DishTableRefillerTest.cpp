@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "customers/DishTable.h"
+#include "customers/DishTableRefiller.h"
 #include "items/Dish.h"
 #include "items/DishInfo.h"
 #include "items/ItemsFixture.h"
-#include "kitchen/supply/DishTableRefiller.h"
 
 using namespace bistro;
 using namespace bistro::test;
@@ -17,7 +17,7 @@ struct DishTableRefillerTest : ItemsFixture {
     std::vector<float> ratios;  // written by the refiller's notification until teardown
     items::DishInfo& burger = app.assets().Create<items::DishInfo>("Burger");
     items::TypedItemHolder* holder = MakeHolder<items::TypedItemHolder>("Servings", 8);
-    kitchen::DishTableRefiller* refiller = nullptr;
+    customers::DishTableRefiller* refiller = nullptr;
     platform::SceneObject* spawn = scene.CreateObject("Spawn");
     platform::EventConnection connection;
 
@@ -39,12 +39,13 @@ struct DishTableRefillerTest : ItemsFixture {
         r->transform().SetParent(&table->transform(), false);
         spawn->transform().SetPosition(glm::vec3(0, 5, -3));
         refiller =
-            r->AddComponentWith<kitchen::DishTableRefiller>([&](kitchen::DishTableRefiller& f) {
+            r->AddComponentWith<customers::DishTableRefiller>([&](customers::DishTableRefiller& f) {
                 f.spawnPoint = platform::Ref<platform::SceneObject>(spawn);
             });
         table->SetActive(true);
-        connection = refiller->FillRatioChanged.Connect(
-            [this](kitchen::DishTableRefiller* f) { ratios.push_back(f->GetCurrentFillRatio()); });
+        connection = refiller->FillRatioChanged.Connect([this](customers::DishTableRefiller* f) {
+            ratios.push_back(f->GetCurrentFillRatio());
+        });
     }
     ~DishTableRefillerTest() override { connection = {}; }
 

@@ -2,19 +2,19 @@
 // The hands of anyone who works in the restaurant: the workers and the cook. Stations that
 // serve both (the trash can) recognise them through a StaffItemHolderTrigger, and customers'
 // hands are never one.
-#include "characters/HumanoidItemHolder.h"
+#include "items/HumanoidItemHolder.h"
 #include "platform/core/Reflection.h"
 
-namespace bistro::staff {
+namespace bistro::characters {
 
-class StaffItemHolder : public characters::HumanoidItemHolder {
+class StaffItemHolder : public items::HumanoidItemHolder {
 public:
     static constexpr const char* kClassName = "StaffItemHolder";
 
     template <class B>
     static void Describe(B& b) {
-        characters::HumanoidItemHolder::Describe(b);
+        items::HumanoidItemHolder::Describe(b);
     }
 };
 
-}  // namespace bistro::staff
+}  // namespace bistro::characters

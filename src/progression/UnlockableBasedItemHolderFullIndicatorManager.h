@@ -7,7 +7,7 @@
 #include "platform/core/Reflection.h"
 #include "progression/Unlockable.h"
 
-namespace bistro::items {
+namespace bistro::progression {
 
 class UnlockableBasedItemHolderFullIndicatorManager : public platform::Component {
 public:
@@ -15,7 +15,7 @@ public:
 
     platform::Ref<progression::Unlockable> unlockable;
 
-    ItemHolderFullIndicator* Indicator() const { return indicator_.Get(); }
+    items::ItemHolderFullIndicator* Indicator() const { return indicator_.Get(); }
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -33,8 +33,8 @@ private:
     void OnUnlocked(progression::Unlockable* unlocked);
     void StopListening();
 
-    platform::Ref<ItemHolderFullIndicator> indicator_;
+    platform::Ref<items::ItemHolderFullIndicator> indicator_;
     platform::Ref<progression::Unlockable> listened_;
 };
 
-}  // namespace bistro::items
+}  // namespace bistro::progression

@@ -1,4 +1,4 @@
-#include "kitchen/supply/DishTableRefiller.h"
+#include "customers/DishTableRefiller.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "items/ItemHelper.h"
 #include "platform/core/Log.h"
 
-namespace bistro::kitchen {
+namespace bistro::customers {
 
 using namespace bistro::platform;
 
@@ -68,4 +68,4 @@ void DishTableRefiller::OnDestroyed() {
     }
 }
 
-}  // namespace bistro::kitchen
+}  // namespace bistro::customers

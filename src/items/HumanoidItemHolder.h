@@ -5,9 +5,9 @@
 #include "platform/core/Event.h"
 #include "platform/core/Reflection.h"
 
-namespace bistro::characters {
+namespace bistro::items {
 
-class HumanoidItemHolder : public items::GenericItemHolder {
+class HumanoidItemHolder : public GenericItemHolder {
 public:
     static constexpr const char* kClassName = "HumanoidItemHolder";
 
@@ -21,8 +21,8 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        items::GenericItemHolder::Describe(b);
+        GenericItemHolder::Describe(b);
     }
 };
 
-}  // namespace bistro::characters
+}  // namespace bistro::items

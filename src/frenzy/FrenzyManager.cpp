@@ -1,9 +1,9 @@
-#include "rewarded/FrenzyManager.h"
+#include "frenzy/FrenzyManager.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
-namespace bistro::rewarded {
+namespace bistro::frenzy {
 
 namespace {
 struct Statics {
@@ -52,4 +52,4 @@ void FrenzyEffectManager::Refresh() {
     if (platform::SceneObject* e = effect.Get()) e->SetActive(f && f->IsEnabled());
 }
 
-}  // namespace bistro::rewarded
+}  // namespace bistro::frenzy

@@ -1,4 +1,4 @@
-#include "progression/UpgradeInfo.h"
+#include "frame/upgrades/UpgradeInfo.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
-namespace bistro::progression {
+namespace bistro::frame {
 
 using platform::Application;
 
@@ -47,4 +47,4 @@ void UpgradeInfo::ResetAll() {
 
 void UpgradeInfo::ClearRecentlyUpgraded() { Application::Current().prefs().DeleteKey(RecentKey()); }
 
-}  // namespace bistro::progression
+}  // namespace bistro::frame

@@ -1,14 +1,14 @@
-#include "rewarded/RewardedClasses.h"
+#include "frenzy/FrenzyClasses.h"
 
+#include "frenzy/FrenzyManager.h"
 #include "platform/core/Reflection.h"
-#include "rewarded/FrenzyManager.h"
 
-namespace bistro::rewarded {
+namespace bistro::frenzy {
 
-void RegisterRewardedClasses() {
+void RegisterFrenzyClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
     r.AddComponent<FrenzyManager>();
     r.AddComponent<FrenzyEffectManager>();
 }
 
-}  // namespace bistro::rewarded
+}  // namespace bistro::frenzy

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bistro::frenzy {
+
+void RegisterFrenzyClasses();
+
+}  // namespace bistro::frenzy

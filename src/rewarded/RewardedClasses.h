@@ -1,7 +1,0 @@
-#pragma once
-
-namespace bistro::rewarded {
-
-void RegisterRewardedClasses();
-
-}  // namespace bistro::rewarded
