@@ -1,12 +1,17 @@
 #pragma once
 // The autoplayer's view of a test scene, for calling a chore's rules directly: what
 // PlayerBrain hands its chores, looked at afresh at a chosen game time.
+#include <gtest/gtest.h>
+
 #include "autoplay/CookHands.h"
 #include "autoplay/LeaveAloneMemory.h"
 #include "autoplay/Spots.h"
 #include "autoplay/WorldView.h"
 #include "autoplay/chores/Chore.h"
 #include "characters/player/Humanoid_Player.h"
+#include "items/IItem.h"
+#include "items/IItemInfo.h"
+#include "items/ItemHelper.h"
 #include "platform/core/Application.h"
 
 namespace bistro::test {
@@ -30,5 +35,11 @@ struct ChoreLook {
     autoplay::Spots spots;
     autoplay::LeaveAloneMemory leftAlone;
 };
+
+// Puts `n` new items of `kind` into `h` at once, as if they had landed there.
+inline void Put(const items::IItemInfo& kind, items::IItemHolder* h, int n) {
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(items::ItemHelper::AddItemImmediate(kind.Template()->Create(), h));
+}
 
 }  // namespace bistro::test

@@ -18,7 +18,7 @@ TEST_F(ClearPlatesChoreTest, ClearsLeftPlatesFirstOnlyWhenNoSeatIsFree) {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(ClearPlatesChore::Choose(ctx), nullptr) << "nothing left on the seats";
     }
-    Put(*plate, seats[0]->ItemHolder(), 1);
+    test::Put(*plate, seats[0]->ItemHolder(), 1);
     {
         autoplay::ChoreContext ctx = look.Now();
         std::unique_ptr<autoplay::Chore> c = ClearPlatesChore::Choose(ctx);
@@ -26,18 +26,18 @@ TEST_F(ClearPlatesChoreTest, ClearsLeftPlatesFirstOnlyWhenNoSeatIsFree) {
         EXPECT_EQ(c->Target(), diningTable);
         EXPECT_EQ(ClearPlatesChore::ChooseWhenNoSeatIsFree(ctx), nullptr) << "a seat is free";
     }
-    Put(*plate, seats[1]->ItemHolder(), 1);
+    test::Put(*plate, seats[1]->ItemHolder(), 1);
     {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_NE(ClearPlatesChore::ChooseWhenNoSeatIsFree(ctx), nullptr);
     }
-    Put(*plate, washer->ItemHolder(), washer->ItemHolder()->Capacity());
+    test::Put(*plate, washer->ItemHolder(), washer->ItemHolder()->Capacity());
     autoplay::ChoreContext ctx = look.Now();
     EXPECT_EQ(ClearPlatesChore::Choose(ctx), nullptr) << "the washer has no room";
 }
 
 TEST_F(ClearPlatesChoreTest, DoneWhenTheSeatsAreClearOrTheHandsFull) {
-    Put(*plate, seats[0]->ItemHolder(), 1);
+    test::Put(*plate, seats[0]->ItemHolder(), 1);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = ClearPlatesChore::Choose(ctx);
     ASSERT_NE(c, nullptr);
@@ -48,7 +48,7 @@ TEST_F(ClearPlatesChoreTest, DoneWhenTheSeatsAreClearOrTheHandsFull) {
 
     std::unique_ptr<autoplay::Chore> full = ClearPlatesChore::Choose(ctx);
     ASSERT_NE(full, nullptr);
-    Put(*plate, Hands(), Hands()->Capacity());
+    test::Put(*plate, Hands(), Hands()->Capacity());
     EXPECT_TRUE(full->Over(look.At(t)));
 
     Hands()->ForceReleaseAllItems();

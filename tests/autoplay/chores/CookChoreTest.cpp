@@ -18,21 +18,21 @@ TEST_F(CookChoreTest, ChosenWhenTheStoveCouldRunAndWantsAChef) {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(CookChore::ChooseAt(ctx, StoveNeed(ctx)), nullptr) << "no buns on the tray";
     }
-    Put(bun, stove->IngredientHolders()[0].Get(), 1);
+    test::Put(bun, stove->IngredientHolders()[0].Get(), 1);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = CookChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Target(), stove);
 
     // Enough burgers stand ready: no need to cook.
-    Put(*burger, serving->itemHolder.Get(), 2);
+    test::Put(*burger, serving->itemHolder.Get(), 2);
     autoplay::ChoreContext stocked = look.Now();
     EXPECT_LE(StoveNeed(stocked).score, 0);
     EXPECT_EQ(CookChore::ChooseAt(stocked, StoveNeed(stocked)), nullptr);
 }
 
 TEST_F(CookChoreTest, DoneOnceTheStationTookTheCookGivenUpAfterIgnoredStepIns) {
-    Put(bun, stove->IngredientHolders()[0].Get(), 1);
+    test::Put(bun, stove->IngredientHolders()[0].Get(), 1);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> taken = CookChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(taken, nullptr);

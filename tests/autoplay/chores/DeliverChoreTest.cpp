@@ -17,7 +17,7 @@ TEST_F(DeliverChoreTest, BringsWhatTheTrayTakes) {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(DeliverChore::ChooseAt(ctx, StoveNeed(ctx)), nullptr) << "nothing in hand";
     }
-    Put(bun, Hands(), 1);
+    test::Put(bun, Hands(), 1);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = DeliverChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(c, nullptr);
@@ -30,7 +30,7 @@ TEST_F(DeliverChoreTest, BringsWhatTheTrayTakes) {
 
     std::unique_ptr<autoplay::Chore> handed = DeliverChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(handed, nullptr);
-    Put(bun, stove->IngredientHolders()[0].Get(), 4);  // the tray is full
+    test::Put(bun, stove->IngredientHolders()[0].Get(), 4);  // the tray is full
     EXPECT_TRUE(handed->Over(look.At(t)));
     EXPECT_FALSE(handed->gaveUp);
 }

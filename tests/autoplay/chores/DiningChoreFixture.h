@@ -3,7 +3,6 @@
 // of the front of house: the register, the plates left at the seats, the washer.
 #include "../../customers/DiningFixture.h"
 #include "ChoreLook.h"
-#include "items/ItemHelper.h"
 #include "kitchen/supply/DishWasher.h"
 #include "kitchen/supply/DishWasherItemHolder.h"
 #include "kitchen/supply/SupplyClasses.h"
@@ -32,11 +31,6 @@ struct DiningChoreFixture : customers::test::DiningFixture {
         Step();
     }
 
-    // Puts `n` new items of `kind` into `h` at once.
-    static void Put(const items::IItemInfo& kind, items::IItemHolder* h, int n) {
-        for (int i = 0; i < n; ++i)
-            ASSERT_TRUE(items::ItemHelper::AddItemImmediate(kind.Template()->Create(), h));
-    }
     items::IItemHolder* Hands() const { return cook->GetItemHolder(); }
 };
 

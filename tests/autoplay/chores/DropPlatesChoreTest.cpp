@@ -17,7 +17,7 @@ TEST_F(DropPlatesChoreTest, PlatesInHandGoToTheWasher) {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(DropPlatesChore::Choose(ctx), nullptr) << "no plates in hand";
     }
-    Put(*plate, Hands(), 2);
+    test::Put(*plate, Hands(), 2);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = DropPlatesChore::Choose(ctx);
     ASSERT_NE(c, nullptr);

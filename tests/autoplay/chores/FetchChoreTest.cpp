@@ -21,7 +21,7 @@ TEST_F(FetchChoreTest, GoesToTheShelfForAMissingKindNotInHand) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->Target(), shelf);
     }
-    Put(bun, Hands(), 1);
+    test::Put(bun, Hands(), 1);
     autoplay::ChoreContext ctx = look.Now();
     EXPECT_EQ(FetchChore::ChooseAt(ctx, StoveNeed(ctx)), nullptr) << "a bun is in hand already";
 }
@@ -41,7 +41,7 @@ TEST_F(FetchChoreTest, DoneWithEnoughInHandGivenUpWhenTheShelfGaveNothing) {
 
     std::unique_ptr<autoplay::Chore> filled = FetchChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(filled, nullptr);
-    Put(bun, Hands(), Hands()->Capacity());
+    test::Put(bun, Hands(), Hands()->Capacity());
     EXPECT_TRUE(filled->Over(look.At(t)));
     EXPECT_FALSE(filled->gaveUp);
 }

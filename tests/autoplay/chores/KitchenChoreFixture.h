@@ -1,12 +1,11 @@
 #pragma once
 // The one-dish kitchen in the counter room, for the station and serving chores: the bun
-// shelf in the south-west, the stove east of it, the serving table in the north-west and a
-// trash can in the north-east, with the cook in the south, clear of every zone.
+// shelf in the south-west, the stove in the south-east, the serving table in the north-west
+// and a trash can in the north-east, with the cook in the south, clear of every zone.
 #include "../AutoplayKitchen.h"
 #include "../AutoplayRoom.h"
 #include "ChoreLook.h"
 #include "autoplay/chores/StationRound.h"
-#include "items/ItemHelper.h"
 #include "kitchen/supply/SupplyClasses.h"
 #include "kitchen/supply/TrashCan.h"
 #include "kitchen/supply/TrashCanItemholder.h"
@@ -39,11 +38,6 @@ struct KitchenChoreFixture : AutoplayKitchenFixture {
         });
     }
 
-    // Puts `n` new items of `kind` into `h` at once.
-    static void Put(const items::IItemInfo& kind, items::IItemHolder* h, int n) {
-        for (int i = 0; i < n; ++i)
-            ASSERT_TRUE(items::ItemHelper::AddItemImmediate(kind.Template()->Create(), h));
-    }
     items::IItemHolder* Hands() const { return room.cook->GetItemHolder(); }
 
     // The stove as the station round ranks it.

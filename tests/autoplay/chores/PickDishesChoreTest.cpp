@@ -18,7 +18,7 @@ TEST_F(PickDishesChoreTest, TakesReadyDishesOnlyWithServingRoomAndAFreeHand) {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(PickDishesChore::ChooseAt(ctx, StoveNeed(ctx)), nullptr) << "no dish is ready";
     }
-    Put(*burger, stove->DishHolder(), 2);
+    test::Put(*burger, stove->DishHolder(), 2);
     {
         autoplay::ChoreContext ctx = look.Now();
         std::unique_ptr<autoplay::Chore> c = PickDishesChore::ChooseAt(ctx, StoveNeed(ctx));
@@ -26,7 +26,7 @@ TEST_F(PickDishesChoreTest, TakesReadyDishesOnlyWithServingRoomAndAFreeHand) {
         EXPECT_EQ(c->Target(), stove);
         EXPECT_STREQ(c->Name(), PickDishesChore::kName);
     }
-    Put(*burger, serving->itemHolder.Get(), serving->itemHolder->Capacity());
+    test::Put(*burger, serving->itemHolder.Get(), serving->itemHolder->Capacity());
     {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(PickDishesChore::ChooseAt(ctx, StoveNeed(ctx)), nullptr)
@@ -35,7 +35,7 @@ TEST_F(PickDishesChoreTest, TakesReadyDishesOnlyWithServingRoomAndAFreeHand) {
 }
 
 TEST_F(PickDishesChoreTest, EndsAfterStandingAWhileAndGivesUpWhenHandsFilledFirst) {
-    Put(*burger, stove->DishHolder(), 2);
+    test::Put(*burger, stove->DishHolder(), 2);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = PickDishesChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(c, nullptr);
@@ -47,7 +47,7 @@ TEST_F(PickDishesChoreTest, EndsAfterStandingAWhileAndGivesUpWhenHandsFilledFirs
 
     std::unique_ptr<autoplay::Chore> again = PickDishesChore::ChooseAt(ctx, StoveNeed(ctx));
     ASSERT_NE(again, nullptr);
-    Put(bun, Hands(), Hands()->Capacity());
+    test::Put(bun, Hands(), Hands()->Capacity());
     EXPECT_TRUE(again->Over(look.At(t)));
     EXPECT_TRUE(again->gaveUp) << "full of buns, not one dish taken";
 }

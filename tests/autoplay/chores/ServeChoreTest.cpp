@@ -17,7 +17,7 @@ TEST_F(ServeChoreTest, ServesADishInHandWhereThereIsRoom) {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(ServeChore::Choose(ctx), nullptr) << "no dish in hand";
     }
-    Put(*burger, Hands(), 1);
+    test::Put(*burger, Hands(), 1);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = ServeChore::Choose(ctx);
     ASSERT_NE(c, nullptr);
@@ -30,7 +30,7 @@ TEST_F(ServeChoreTest, ServesADishInHandWhereThereIsRoom) {
 
     std::unique_ptr<autoplay::Chore> full = ServeChore::Choose(ctx);
     ASSERT_NE(full, nullptr);
-    Put(*burger, serving->itemHolder.Get(), serving->itemHolder->Capacity());
+    test::Put(*burger, serving->itemHolder.Get(), serving->itemHolder->Capacity());
     EXPECT_TRUE(full->Over(look.At(t)));
     EXPECT_EQ(ServeChore::Choose(ctx), nullptr) << "no room left";
 }

@@ -13,12 +13,12 @@ namespace {
 using TrashChoreTest = test::KitchenChoreFixture;
 
 TEST_F(TrashChoreTest, FullHandsGoToTheCanUntilEmpty) {
-    Put(bun, Hands(), 1);
+    test::Put(bun, Hands(), 1);
     {
         autoplay::ChoreContext ctx = look.Now();
         EXPECT_EQ(TrashChore::Choose(ctx), nullptr) << "a hand is still free";
     }
-    Put(bun, Hands(), Hands()->Capacity() - 1);
+    test::Put(bun, Hands(), Hands()->Capacity() - 1);
     autoplay::ChoreContext ctx = look.Now();
     std::unique_ptr<autoplay::Chore> c = TrashChore::Choose(ctx);
     ASSERT_NE(c, nullptr);
