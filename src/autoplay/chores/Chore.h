@@ -60,9 +60,9 @@ public:
     Spot spot;
     double started = 0.0;     // game time it was taken up
     double arrivedAt = -1.0;  // first time standing at the spot; negative while on the way
-    double lastProgress = 0.0;
-    bool steppingOut = false;
-    bool gaveUp = false;
+    double lastProgress = 0.0;  // last sign of progress: the arrival, or what the chore counts
+    bool steppingOut = false;   // on the way out of the spot, to step in again
+    bool gaveUp = false;        // ended for lack of progress: its target is left alone
 
 protected:
     Chore(const Spot& where, double now) : spot(where), started(now) {}
@@ -71,7 +71,9 @@ protected:
     // Seconds standing at the spot (0 while on the way).
     double Stood(double now) const { return Standing() ? now - arrivedAt : 0.0; }
 
+    // The chore's own rule, with its target alive and switched on.
     virtual bool Done(const ChoreContext& ctx) = 0;
+    // What the chore notes when the cook first stands at the spot.
     virtual void OnArrival(const ChoreContext& /*ctx*/) {}
 };
 
