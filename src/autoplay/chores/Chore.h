@@ -58,8 +58,8 @@ public:
     virtual bool StepOutAndIn(double /*now*/) { return false; }
 
     Spot spot;
-    double started = 0.0;     // game time it was taken up
-    double arrivedAt = -1.0;  // first time standing at the spot; negative while on the way
+    double started = 0.0;       // game time it was taken up
+    double arrivedAt = -1.0;    // first time standing at the spot; negative while on the way
     double lastProgress = 0.0;  // last sign of progress: the arrival, or what the chore counts
     bool steppingOut = false;   // on the way out of the spot, to step in again
     bool gaveUp = false;        // ended for lack of progress: its target is left alone
