@@ -7,6 +7,7 @@
 #include "../customers/DiningFixture.h"
 #include "Wiring.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/chores/CheckOutChore.h"
 #include "characters/player/PlayerItemHolderTrigger.h"
 #include "characters/player/PlayerTrigger.h"
 #include "economy/PickupGraphics.h"
@@ -93,8 +94,7 @@ TEST_F(CustomerServiceTest, TheCookChecksTheCustomerOutAndCollectsPaymentAndTip)
     c.Reset();
     ASSERT_GT(served, 0) << "purse " << purse->GetResourceCount(&cash) << ", register "
                          << registerCash->GetResourceCount(&cash) << ", checked out " << checkedOut
-                         << ", chore "
-                         << autoplay::PlayerBrain::ChoreName(player.Brain().CurrentChore());
+                         << ", chore " << player.Brain().CurrentChoreName();
     EXPECT_EQ(checkedOut, 1);
     EXPECT_EQ(cookAtRegister, 1) << "the register takes payment only with the cook there";
     EXPECT_EQ(registerCash->GetResourceCount(&cash), 0);
@@ -124,19 +124,19 @@ TEST_F(CustomerServiceTest, TheCookGivesUpOnALineWhoseHeadNeverComesAndReturnsLa
     Player({0, 0, 5.5f}, 4.0f);
     autoplay::AutoPlayer& player = autoplay::AutoPlayer::Install(app);
     const autoplay::PlayerBrain& brain = player.Brain();
-    using Chore = autoplay::PlayerBrain::Chore;
+    using autoplay::CheckOutChore;
 
     ASSERT_GT(StepUntil([&] { return reg->IsPlayerPresent(); }, 500), 0)
-        << autoplay::PlayerBrain::ChoreName(brain.CurrentChore());
-    EXPECT_EQ(brain.CurrentChore(), Chore::Register);
+        << brain.CurrentChoreName();
+    EXPECT_NE(brain.CurrentChoreAs<CheckOutChore>(), nullptr);
     const float arrived = Now();
     ASSERT_GT(StepUntil([&] { return purse->GetResourceCount(&cash) == 30; }, 2500), 0)
-        << "still " << autoplay::PlayerBrain::ChoreName(brain.CurrentChore());
-    EXPECT_GT(Now() - arrived, autoplay::PlayerBrain::kPatience);
+        << "still " << brain.CurrentChoreName();
+    EXPECT_GT(Now() - arrived, CheckOutChore::kRegisterWaitSeconds);
     ASSERT_EQ(reg->queue->GetCustomerIndex(stuck), 0);
 
     const float collected = Now();
-    ASSERT_GT(StepUntil([&] { return brain.CurrentChore() == Chore::Register; }, 3000), 0);
+    ASSERT_GT(StepUntil([&] { return brain.CurrentChoreAs<CheckOutChore>() != nullptr; }, 3000), 0);
     EXPECT_GT(Now() - collected, 1.0f) << "the register rests a while after being given up";
 }
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "AutoplayFixture.h"
+#include "AutoplayRoom.h"
 
 using namespace bistro;
 using namespace bistro::platform;
 using autoplay::AutoPlayer;
-using autoplay::PlayerBrain;
 
 namespace {
 
@@ -14,13 +14,11 @@ struct PlayerBrainTest : test::AutoplayFixture {
     characters::DragInput* joystick = nullptr;
     characters::Humanoid_Player* cook = nullptr;
 
-    // A 12 x 12 m room with a counter across the middle.
+    // The counter room, the cook in its south-west corner.
     void Room() {
-        Floor(12, 12);
-        Obstacle("Counter", {0, 0, 0}, {8, 1, 1});
-        Surface();
-        joystick = Joystick();
-        cook = Player({-4.5f, 0, -4.5f}, 4.0f);
+        const test::AutoplayRoom room = test::BuildCounterRoom(*this, {-4.5f, 0, -4.5f});
+        joystick = room.joystick;
+        cook = room.cook;
     }
 };
 
@@ -41,9 +39,8 @@ TEST_F(PlayerBrainTest, CollectsAPileAndPaysThePadWithIt) {
         dragged = dragged || joystick->IsDragging();
         if (pile->ResourceCount() == 0 && pad->PaidPrice() == 0) collectedFirst = true;
     }
-    ASSERT_TRUE(pad->IsUnlocked())
-        << "chore: " << PlayerBrain::ChoreName(player.Brain().CurrentChore()) << ", purse "
-        << PurseCash() << ", pile " << pile->ResourceCount();
+    ASSERT_TRUE(pad->IsUnlocked()) << "chore: " << player.Brain().CurrentChoreName() << ", purse "
+                                   << PurseCash() << ", pile " << pile->ResourceCount();
     EXPECT_TRUE(dragged) << "it walks by the joystick";
     EXPECT_TRUE(collectedFirst) << "nothing was paid before the pile was picked up";
     EXPECT_EQ(pile->ResourceCount(), 0);

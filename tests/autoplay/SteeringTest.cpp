@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AutoplayRoom.h"
 #include "autoplay/Steering.h"
 #include "characters/humanoids/HumanoidFixture.h"
 #include "platform/input/Pointer.h"
@@ -18,13 +19,11 @@ struct SteeringTest : test::HumanoidFixture {
     characters::DragInput* joystick = nullptr;
     characters::Humanoid_Player* cook = nullptr;
 
-    // A 12 x 12 m room with a counter across the middle that leaves a way round at each end.
+    // The counter room, the cook south of the counter.
     void Room() {
-        Floor(12, 12);
-        Obstacle("Counter", {0, 0, 0}, {8, 1, 1});
-        Surface();
-        joystick = Joystick();
-        cook = Player({-1.5f, 0, -4}, 4.0f);
+        const test::AutoplayRoom room = test::BuildCounterRoom(*this, {-1.5f, 0, -4});
+        joystick = room.joystick;
+        cook = room.cook;
         Step();
     }
     bool InCounter(glm::vec3 p) const { return std::abs(p.x) < 4.0f && std::abs(p.z) < 0.5f; }
