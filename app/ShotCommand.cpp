@@ -1,5 +1,6 @@
 #include "ShotCommand.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -82,7 +83,7 @@ int RunShot(const ShotArgs& args) {
     // The interface is laid out for the picture's size, from the first frame on.
     Screen::Of(app).SetSize(px.x, px.y);
     const float dt = 1.0f / 60.0f;
-    const long long frames = std::max(1LL, static_cast<long long>(args.after / dt + 0.5));
+    const long long frames = std::max(1LL, std::llround(args.after / dt));
     RenderList scratch;
     for (long long i = 0; i < frames; ++i) {
         app.Frame(dt);

@@ -10,6 +10,9 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgl1
   xvfb xauth
+  # The CI checks: format, clang-tidy (version 14, as their output differs between versions),
+  # the ThreadSanitizer runtime of g++, and the scripts' tools.
+  clang-format-14 clang-tidy-14 libtsan2 python3 git
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -21,8 +21,7 @@ std::unique_ptr<T> Read(const char* className, const char* json, bistro::test::N
     std::unique_ptr<Component> made = info->createComponent();
     auto* typed = dynamic_cast<T*>(made.get());
     if (!typed || !info->ReadFields(typed, Json::parse(json), ctx, "/components/0")) return nullptr;
-    made.release();
-    return std::unique_ptr<T>(typed);
+    return std::unique_ptr<T>(static_cast<T*>(made.release()));
 }
 
 TEST(PhysicsClassesTest, ComponentsReadTheirFieldsByName) {
