@@ -114,11 +114,6 @@ struct DiningFixture : bistro::test::HumanoidFixture {
         return testkit::Grid(o, x, y, cell);
     }
 
-    // Four slots one metre apart running south from `head`; the line faces north (+z).
-    CustomerQueue* Line(const std::string& name, glm::vec3 head) {
-        return testkit::Line(scene, name, head, glm::vec3(0, 0, 1), 4);
-    }
-
     DishTable* ServingTable(const std::string& name, items::DishInfo& dish, glm::vec3 at) {
         return testkit::ServingTable(scene, name, dish, at);
     }
