@@ -15,6 +15,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "testkit/ItemKinds.h"
+#include "testkit/SceneObjects.h"
 
 namespace bistro::items {
 namespace {
@@ -35,24 +37,14 @@ void BM_ItemFlightsFrame(benchmark::State& state) {
     tuning.heightMultiplier = 1.0f;
     tuning.heightCurve = AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
 
-    auto& kind = app.assets().Create<ItemInfo>("Burger");
-    kind.id = "burger";
-    SceneObject* templateObject = scene.CreateObject("Burger");
-    templateObject->SetActive(false);
-    auto* itemTemplate = templateObject->AddComponent<Item>();
-    itemTemplate->itemInfo = &kind;
-    itemTemplate->initialPoolSize = itemCount;
-    kind.itemTemplate = Ref<Item>(itemTemplate);
+    ItemInfo& kind = testkit::ItemKind(app, scene, "Burger", "burger", itemCount);
 
     std::vector<GenericItemHolder*> holders;
     for (int i = 0; i < kHolders; ++i) {
         SceneObject* o = scene.CreateObject("holder");
         o->transform().SetPosition(
             glm::vec3(static_cast<float>(i % 10) * 3.0f, 0.0f, static_cast<float>(i / 10) * 3.0f));
-        auto* grid = o->AddComponentWith<Formation_Grid>([](Formation_Grid& g) {
-            g.gridSize = {2, 2};
-            g.cellSize = glm::vec3(0.4f, 0.2f, 0.4f);
-        });
+        items::Formation_Grid* grid = testkit::Grid(o, 2, 2, glm::vec3(0.4f, 0.2f, 0.4f));
         holders.push_back(o->AddComponentWith<GenericItemHolder>([&](GenericItemHolder& h) {
             h.capacity = itemCount;
             h.moveFirst = true;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "RestaurantBenchScene.h"
@@ -14,13 +13,13 @@
 #include "customers/DishTable.h"
 #include "customers/Humanoid_Customer.h"
 #include "game/Game.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "progression/Unlockable.h"
 #include "staff/Humanoid_Cashier.h"
 #include "staff/Humanoid_Staff.h"
+#include "testkit/World1Boot.h"
 
 namespace bistro::bench {
 namespace {
@@ -95,18 +94,14 @@ void BM_World1FullyUnlocked(benchmark::State& state) {
     AppConfig config;
     config.dataDir = game::DefaultDataDir();
     Application app{std::move(config)};
-    AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
     auto skip = [&](const std::string& why) {
         state.SkipWithError(why.c_str());
         Log::SetQuiet(false);
     };
 
     // Started as the game starts: the boot scene, whose world index loads world 1.
-    if (const Status started = game::StartGame(app); !started.ok())
-        return skip("the game did not start from " + game::DefaultDataDir().string() + ": " +
-                    started.error());
-    if (!RunUntil(app, [&] { return app.activeScene() && app.activeScene()->name() == "World1"; }, 15.0f))
-        return skip("world 1 never became the active scene (is data/scenes/World1.json loadable?)");
+    if (const Status booted = testkit::BootWorld1(app, kFrame); !booted.ok())
+        return skip(booted.error() + " (data from " + game::DefaultDataDir().string() + ")");
 
     // Every pad, including those that only appear once an earlier one is unlocked.
     int pads = 0;

@@ -12,13 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/humanoids/HumanoidGraphic.h"
 #include "characters/humanoids/HumanoidGraphicInfo.h"
-#include "characters/humanoids/HumanoidGraphicManager.h"
-#include "characters/humanoids/Movement_NavMesh.h"
 #include "characters/humanoids/ScriptableHumanoidGraphicInfoList.h"
-#include "customers/CustomerItemHolder.h"
-#include "customers/CustomerPopup.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomerStateMachine.h"
 #include "customers/CustomerState_Checkout.h"
@@ -27,37 +22,27 @@
 #include "customers/DiningSeat.h"
 #include "customers/DiningSeatItemHolder.h"
 #include "customers/DiningSeatProvider.h"
-#include "customers/DiningTable.h"
 #include "customers/DishTable.h"
 #include "customers/DishTableProvider.h"
 #include "customers/Humanoid_Customer.h"
 #include "customers/Register.h"
 #include "economy/ResourceInfo_Generic.h"
-#include "economy/ResourceManager.h"
 #include "game/Game.h"
-#include "items/Dish.h"
 #include "items/DishInfo.h"
-#include "items/Formation_Grid.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "items/ItemHelperData.h"
 #include "items/ItemInfo.h"
 #include "items/TypedItemHolder.h"
-#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Event.h"
-#include "platform/core/SceneObject.h"
-#include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavMeshSourceTag.h"
 #include "platform/nav/NavMeshSurface.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "staff/Humanoid_Cashier.h"
-#include "staff/StaffItemHolder_Typed.h"
+#include "testkit/Characters.h"
+#include "testkit/DiningScene.h"
+#include "testkit/ItemKinds.h"
+#include "testkit/NavFloor.h"
 
 namespace bistro::bench {
 
@@ -72,8 +57,7 @@ public:
     static constexpr double kArrivalInterval = 0.5;  // seconds
     static constexpr int kServingCapacity = 20;
     static constexpr int kServingLineSlots = 10;
-    static constexpr int kRegisterLineSlots = 20;
-    static constexpr float kLineSpacing = 1.0f;  // agents keep 0.8 m apart
+    static constexpr int kRegisterLineSlots = 20;  // lines have a slot a metre: agents keep 0.8 m apart
 
     // Where the customers are, for the benchmark's counters.
     struct StateCounts {
@@ -164,24 +148,6 @@ private:
         customers::Register* reg = nullptr;
     };
 
-    platform::SceneObject* Object(const std::string& name, glm::vec3 at, platform::SceneObject* parent = nullptr) {
-        platform::SceneObject* o = scene_.CreateObject(name);
-        if (parent) {
-            o->transform().SetParent(&parent->transform(), false);
-            o->transform().SetLocalPosition(at);
-        } else {
-            o->transform().SetPosition(at);
-        }
-        return o;
-    }
-
-    static items::Formation_Grid* Grid(platform::SceneObject* o, int x, int y, glm::vec3 cell = glm::vec3(0.3f)) {
-        return o->AddComponentWith<items::Formation_Grid>([&](items::Formation_Grid& g) {
-            g.gridSize = {x, y};
-            g.cellSize = cell;
-        });
-    }
-
     void Assets() {
         app_.assets().Create<items::ItemHelperData>("ItemHelperData").moveDuration = 0.25f;
         cash_ = &app_.assets().Create<economy::ResourceInfo_Generic>("Cash");
@@ -191,43 +157,16 @@ private:
         run.name = "Locomotion";
         controller.states = {run};
         // The customers' model: an animator on a rig, pooled as a level keeps its originals.
-        platform::SceneObject* model = scene_.CreateObject("GuestModel");
-        model->SetActive(false);
-        platform::SceneObject* rig = Object("Rig", {}, model);
-        rig->AddComponent<platform::Animator>()->controller = &controller;
-        platform::SceneObject* chest = Object("UpperChest", glm::vec3(0, 1.4f, 0), rig);
-        auto* graphic = model->AddComponentWith<characters::HumanoidGraphic>(
-            [&](characters::HumanoidGraphic& g) { g.initialPoolSize = customers_; });
-        graphic->upperChest = platform::Ref<platform::SceneObject>(chest);
         auto& guest = app_.assets().Create<characters::HumanoidGraphicInfo>("Guest");
-        guest.graphicTemplate = platform::Ref<characters::HumanoidGraphic>(graphic);
+        guest.graphicTemplate = platform::Ref<characters::HumanoidGraphic>(
+            testkit::ModelTemplate(scene_, "GuestModel", controller, {customers_, glm::vec3(0.0f)}));
         models_ = &app_.assets().Create<characters::ScriptableHumanoidGraphicInfoList>("Guests");
         models_->value = {&guest};
 
         const char* names[kDishKinds] = {"Burger", "Fries", "Salad", "Milkshake"};
-        for (int i = 0; i < kDishKinds; ++i) {
-            auto& kind = app_.assets().Create<items::DishInfo>(names[i]);
-            kind.id = names[i];
-            kind.icon = std::string(names[i]) + "Icon";
-            kind.price = 5 + i;
-            platform::SceneObject* o = scene_.CreateObject(names[i]);
-            o->SetActive(false);
-            auto* t = o->AddComponentWith<items::Dish>([&](items::Dish& d) {
-                d.itemInfo = &kind;
-                d.initialPoolSize = 32 * sectionCount_;
-            });
-            kind.itemTemplate = platform::Ref<items::Dish>(t);
-            dishes_.push_back(&kind);
-        }
-        plate_ = &app_.assets().Create<items::ItemInfo>("DirtyPlate");
-        plate_->id = "DirtyPlate";
-        platform::SceneObject* o = scene_.CreateObject("DirtyPlate");
-        o->SetActive(false);
-        auto* t = o->AddComponentWith<items::Item>([&](items::Item& i) {
-            i.itemInfo = plate_;
-            i.initialPoolSize = 32 * sectionCount_;
-        });
-        plate_->itemTemplate = platform::Ref<items::Item>(t);
+        for (int i = 0; i < kDishKinds; ++i)
+            dishes_.push_back(&testkit::MenuDish(app_, scene_, names[i], 5 + i, 32 * sectionCount_));
+        plate_ = &testkit::ItemKind(app_, scene_, "DirtyPlate", 32 * sectionCount_);
     }
 
     glm::vec3 SectionCenter(int s) const {
@@ -239,93 +178,8 @@ private:
 
     void Floor() {
         const int rows = (sectionCount_ + columns_ - 1) / columns_;
-        platform::SceneObject* floor = Object("Floor", glm::vec3(0, -0.05f, 0));
-        floor->AddComponent<platform::BoxCollider>()->size =
-            glm::vec3(static_cast<float>(columns_) * kSectionPitch, 0.1f, static_cast<float>(rows) * kSectionPitch);
-        floor->AddComponent<platform::NavMeshSourceTag>()->walkable = true;
-        auto* surface = scene_.CreateObject("Surface")->AddComponentWith<platform::NavMeshSurface>(
-            [](platform::NavMeshSurface& s) {
-                s.buildOnStart = false;
-                s.cellSize = 0.2f;
-            });
-        surface->BuildNavMesh();
-    }
-
-    // `slots` slots kLineSpacing apart, slot 0 at `head`, running away from `facing`.
-    customers::CustomerQueue* Line(const std::string& name, glm::vec3 head, glm::vec3 facing, int slots) {
-        const float half = 0.5f * static_cast<float>(slots - 1) * kLineSpacing;
-        platform::SceneObject* o = Object(name, head - facing * half);
-        o->transform().SetForward(-facing);
-        items::Formation_Grid* grid = Grid(o, 1, slots, glm::vec3(kLineSpacing));
-        return o->AddComponentWith<customers::CustomerQueue>([&](customers::CustomerQueue& q) {
-            q.customerFormation = platform::Ref<items::Formation>(grid);
-        });
-    }
-
-    customers::DishTable* ServingTable(items::DishInfo& dish, glm::vec3 at) {
-        platform::SceneObject* o = Object(dish.id + "Table", at);
-        items::Formation_Grid* grid = Grid(o, 4, 5);
-        auto* holder = o->AddComponentWith<items::TypedItemHolder>([&](items::TypedItemHolder& h) {
-            h.capacity = kServingCapacity;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
-        customers::CustomerQueue* queue = Line(dish.id + "Line", at + glm::vec3(0, 0, 1), glm::vec3(0, 0, -1), kServingLineSlots);
-        auto* image = Object("Icon", glm::vec3(0, 2, 0), o)->AddComponent<platform::Image>();
-        return o->AddComponentWith<customers::DishTable>([&](customers::DishTable& t) {
-            t.dish = &dish;
-            t.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
-            t.queue = platform::Ref<customers::CustomerQueue>(queue);
-            t.dishIcon = platform::Ref<platform::Image>(image);
-        });
-    }
-
-    customers::DiningSeat* Seat(customers::DiningTable* table, int side) {
-        platform::SceneObject* o = Object(side < 0 ? "SeatW" : "SeatE", {}, &table->sceneObject());
-        platform::SceneObject* stand = Object("Stand", glm::vec3(static_cast<float>(side) * 1.2f, 0, 0), o);
-        stand->transform().SetForward(glm::vec3(static_cast<float>(-side), 0, 0));
-        platform::SceneObject* plates = Object("Plates", glm::vec3(static_cast<float>(side) * 0.4f, 0.8f, 0), o);
-        auto* holder = plates->AddComponentWith<customers::DiningSeatItemHolder>([&](customers::DiningSeatItemHolder& h) {
-            h.capacity = 20;
-            h.formation = platform::Ref<items::Formation>(Grid(plates, 2, 5));
-        });
-        platform::SceneObject* chair = Object("Chair", glm::vec3(static_cast<float>(side) * 0.9f, 0, 0), o);
-        platform::SceneObject* out = Object("ChairOut", glm::vec3(0, 0, 0.5f), o);
-        auto* money = Object("Cash", {}, o)->AddComponentWith<economy::ResourceManager>(
-            [](economy::ResourceManager& m) { m.save = false; });
-        return o->AddComponentWith<customers::DiningSeat>([&](customers::DiningSeat& s) {
-            s.customerPosition = platform::Ref<platform::SceneObject>(stand);
-            s.itemHolder = platform::Ref<customers::DiningSeatItemHolder>(holder);
-            s.dirtyDishInfo = plate_;
-            s.resourceManager = platform::Ref<economy::ResourceManager>(money);
-            s.graphics = platform::Ref<platform::SceneObject>(chair);
-            s.graphicsSittingPosition = platform::Ref<platform::SceneObject>(out);
-            s.moveGraphicsDuration = 0.2f;
-        });
-    }
-
-    void Cashier(customers::Register* reg, glm::vec3 at) {
-        platform::SceneObject* o = scene_.CreateObject("Cashier");
-        o->SetActive(false);
-        o->transform().SetPosition(at);
-        o->AddComponent<platform::RigidBody>();
-        auto* capsule = o->AddComponent<platform::CapsuleCollider>();
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
-        o->AddComponent<platform::NavMeshAgent>();
-        o->AddComponentWith<characters::Movement_NavMesh>([](characters::Movement_NavMesh& m) {
-            m.linearSpeed = 3.5f;
-            m.angularSpeed = 360.0f;
-        });
-        platform::SceneObject* stack = Object("CashierStack", glm::vec3(0, 1, 0.4f), o);
-        auto* grid = stack->AddComponent<items::Formation_Grid>();
-        o->AddComponentWith<staff::StaffItemHolder_Typed>([&](staff::StaffItemHolder_Typed& h) {
-            h.capacity = 1;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
-        o->AddComponent<characters::HumanoidGraphicManager>();
-        o->AddComponentWith<staff::Humanoid_Cashier>(
-            [&](staff::Humanoid_Cashier& c) { c.cashRegister = platform::Ref<customers::Register>(reg); });
-        o->SetActive(true);
+        testkit::NavFloor(scene_, static_cast<float>(columns_) * kSectionPitch, static_cast<float>(rows) * kSectionPitch);
+        testkit::NavSurface(scene_, [](platform::NavMeshSurface& s) { s.cellSize = 0.2f; })->BuildNavMesh();
     }
 
     // Serving tables along the south edge with their lines running north; dining tables in
@@ -337,94 +191,33 @@ private:
         Section s;
         s.center = c;
         const float xs[kDishKinds] = {-9.0f, -3.0f, 3.0f, 9.0f};
-        for (int i = 0; i < kDishKinds; ++i)
-            s.dishTables.push_back(ServingTable(*dishes_[static_cast<std::size_t>(i)], c + glm::vec3(xs[i], 0, -10.5f)));
-        s.dishProvider = scene_.CreateObject("DishTables")->AddComponentWith<customers::DishTableProvider>(
-            [&](customers::DishTableProvider& p) {
-                for (customers::DishTable* t : s.dishTables) p.tables.emplace_back(t);
-            });
-        std::vector<platform::Ref<customers::DiningTable>> tables;
+        for (int i = 0; i < kDishKinds; ++i) {
+            items::DishInfo& dish = *dishes_[static_cast<std::size_t>(i)];
+            s.dishTables.push_back(testkit::ServingTable(scene_, dish.id + "Table", dish, c + glm::vec3(xs[i], 0, -10.5f),
+                                                         {glm::vec3(0, 0, -1), kServingLineSlots, kServingCapacity}));
+        }
+        s.dishProvider = testkit::DishTables(scene_, s.dishTables);
+        std::vector<customers::DiningTable*> tables;
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 4; ++col) {
-                platform::SceneObject* o = Object(
-                    "DiningTable",
-                    c + glm::vec3(-8.0f + 4.0f * static_cast<float>(col), 0, 5.5f + 2.5f * static_cast<float>(row)));
-                auto* table = o->AddComponent<customers::DiningTable>();
-                table->seats = {platform::Ref<customers::DiningSeat>(Seat(table, -1)),
-                                platform::Ref<customers::DiningSeat>(Seat(table, +1))};
-                tables.emplace_back(table);
+                customers::DiningSeat* seats[2];
+                tables.push_back(testkit::DiningTable(
+                    scene_, "DiningTable",
+                    c + glm::vec3(-8.0f + 4.0f * static_cast<float>(col), 0, 5.5f + 2.5f * static_cast<float>(row)),
+                    plate_, seats));
             }
         }
-        s.seatProvider = scene_.CreateObject("Seats")->AddComponentWith<customers::DiningSeatProvider>(
-            [&](customers::DiningSeatProvider& p) { p.tables = tables; });
-
-        const glm::vec3 at = c + glm::vec3(11.0f, 0, 11.0f);
-        platform::SceneObject* o = Object("Register", at);
-        auto* registerCash = Object("Cash", {}, o)->AddComponentWith<economy::ResourceManager>(
-            [](economy::ResourceManager& m) { m.save = false; });
-        platform::SceneObject* spot = Object("CashierSpot", at + glm::vec3(0.8f, 0, 0));
-        spot->transform().SetForward(glm::vec3(-1, 0, 0));
-        customers::CustomerQueue* queue =
-            Line("RegisterLine", at - glm::vec3(0, 0, 1), glm::vec3(0, 0, 1), kRegisterLineSlots);
-        s.reg = o->AddComponentWith<customers::Register>([&](customers::Register& r) {
-            r.queue = platform::Ref<customers::CustomerQueue>(queue);
-            r.resourceManager = platform::Ref<economy::ResourceManager>(registerCash);
-            r.processInterval = 0.1f;
-            r.cashierPosition = platform::Ref<platform::SceneObject>(spot);
-        });
-        Cashier(s.reg, c + glm::vec3(11.8f, 0, 6.0f));
+        s.seatProvider = testkit::Seats(scene_, tables);
+        s.reg = testkit::Register(scene_, c + glm::vec3(11.0f, 0, 11.0f), {kRegisterLineSlots, 0.1f, true});
+        testkit::StaffWorker<staff::Humanoid_Cashier>(
+            scene_, "Cashier", c + glm::vec3(11.8f, 0, 6.0f), 1,
+            [&](staff::Humanoid_Cashier& cashier) { cashier.cashRegister = platform::Ref<customers::Register>(s.reg); });
         return s;
     }
 
     // The parts every customer has, and the regular customer's three states.
     customers::Humanoid_Customer* CustomerTemplate(int poolSize) {
-        platform::SceneObject* o = scene_.CreateObject("Customer");
-        o->SetActive(false);
-        o->AddComponent<platform::RigidBody>();
-        o->AddComponent<platform::NavMeshAgent>();
-        o->AddComponentWith<characters::Movement_NavMesh>([](characters::Movement_NavMesh& m) {
-            m.linearSpeed = 3.5f;
-            m.angularSpeed = 360.0f;
-        });
-        o->AddComponent<characters::HumanoidGraphicManager>();
-        platform::SceneObject* hands = Object("Hands", glm::vec3(0, 1, 0.4f), o);
-        items::Formation_Grid* grid = Grid(hands, 1, 1);
-        o->AddComponentWith<customers::CustomerItemHolder>([&](customers::CustomerItemHolder& h) {
-            h.capacity = 20;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
-        platform::SceneObject* bubble = Object("Bubble", glm::vec3(0, 2.2f, 0), o);
-        auto* image = Object("Icon", {}, bubble)->AddComponent<platform::Image>();
-        auto* label = Object("Label", {}, bubble)->AddComponent<platform::Text>();
-        auto* popup = o->AddComponentWith<customers::CustomerPopup>([&](customers::CustomerPopup& p) {
-            p.content = platform::Ref<platform::SceneObject>(bubble);
-            p.icon = platform::Ref<platform::Image>(image);
-            p.text = platform::Ref<platform::Text>(label);
-        });
-        auto* checkout = o->AddComponentWith<customers::CustomerState_Checkout>([&](customers::CustomerState_Checkout& s) {
-            s.cash = cash_;
-            s.checkoutIcon = "CheckoutIcon";
-            s.extraPaymentPerDish = 1;
-        });
-        auto* eat = o->AddComponentWith<customers::CustomerState_Eat>([&](customers::CustomerState_Eat& s) {
-            s.seatIcon = "SeatIcon";
-            s.hungryIcon = "HungryIcon";
-            s.dirtyDishInfo = plate_;
-            s.cash = cash_;
-            s.tipAmount = 3;
-            s.tipProbability = 0.5f;
-            s.nextState = platform::Ref<customers::CustomerState>(checkout);
-        });
-        auto* get = o->AddComponentWith<customers::CustomerState_GetDishes>(
-            [&](customers::CustomerState_GetDishes& s) { s.nextState = platform::Ref<customers::CustomerState>(eat); });
-        o->AddComponentWith<customers::CustomerStateMachine>([&](customers::CustomerStateMachine& m) {
-            m.initialState = platform::Ref<customers::CustomerState>(get);
-        });
-        return o->AddComponentWith<customers::Humanoid_Customer>([&](customers::Humanoid_Customer& c) {
-            c.popup = platform::Ref<customers::CustomerPopup>(popup);
-            c.graphicInfoList = models_;
-            c.initialPoolSize = poolSize;
-        });
+        return testkit::RegularCustomer(scene_, "Customer", {cash_, plate_, models_}, {0.5f, poolSize});
     }
 
     // One or two of the four dishes, one to three servings each.

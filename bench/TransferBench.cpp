@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "characters/CharactersClasses.h"
-#include "items/Formation_Grid.h"
 #include "items/HumanoidItemHolder.h"
-#include "items/HumanoidItemHolderTrigger.h"
-#include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "items/ItemHelperData.h"
 #include "items/ItemHolderTransferManager.h"
@@ -20,11 +17,13 @@
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
 #include "platform/core/Application.h"
-#include "platform/core/CallList.h"
 #include "platform/core/Log.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "testkit/Holders.h"
+#include "testkit/ItemKinds.h"
+#include "testkit/SceneObjects.h"
+#include "testkit/TransferStation.h"
 
 namespace bistro::items {
 namespace {
@@ -37,13 +36,7 @@ constexpr int kCapacity = 10;
 
 template <class H>
 H* MakeHolder(Scene& scene, const char* name, glm::vec3 at) {
-    SceneObject* o = scene.CreateObject(name);
-    o->transform().SetPosition(at);
-    auto* grid = o->AddComponent<Formation_Grid>();
-    return o->AddComponentWith<H>([&](H& h) {
-        h.capacity = kCapacity;
-        h.formation = Ref<Formation>(grid);
-    });
+    return testkit::HolderOn<H>(testkit::Object(scene, name, at), kCapacity);
 }
 
 void BM_TransferStationsFrame(benchmark::State& state) {
@@ -56,17 +49,8 @@ void BM_TransferStationsFrame(benchmark::State& state) {
     Scene& scene = app.CreateScene("bench");
     app.assets().Create<ItemHelperData>("ItemHelperData").moveDuration = 0.25f;
 
-    auto& kind = app.assets().Create<ItemInfo>("Onion");
-    kind.id = "onion";
-    SceneObject* original = scene.CreateObject("Onion");
-    original->SetActive(false);
-    auto* itemTemplate = original->AddComponent<Item>();
-    itemTemplate->itemInfo = &kind;
-    itemTemplate->initialPoolSize = stationCount * kCapacity;
-    kind.itemTemplate = Ref<Item>(itemTemplate);
+    ItemInfo& kind = testkit::ItemKind(app, scene, "Onion", "onion", stationCount * kCapacity);
 
-    const MethodInfo* stay =
-        ClassRegistry::Global().Find("ItemHolderTransferManager")->FindMethod("StayCallback");
     std::vector<ItemHolderTransferManager*> managers;
     std::vector<HumanoidItemHolder*> characters;
     for (int i = 0; i < stationCount; ++i) {
@@ -74,22 +58,8 @@ void BM_TransferStationsFrame(benchmark::State& state) {
                            static_cast<float>(i / 40) * 4.0f);
         auto* holder = MakeHolder<TypedItemHolder>(scene, "station", at);
         holder->SetAllowedItems(&kind);
-        SceneObject& o = holder->sceneObject();
-        auto* box = o.AddComponent<BoxCollider>();
-        box->isTrigger = true;
-        box->size = glm::vec3(2.0f);
-        auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
-        auto* manager =
-            o.AddComponentWith<ItemHolderTransferManager>([&](ItemHolderTransferManager& m) {
-                m.itemHolder = Ref<TypedItemHolder>(holder);
-                m.mode = Mode::fromHumanoid;
-            });
-        WiredCall call;
-        call.object = Ref<SceneObject>(&o);
-        call.component = Ref<Component>(manager);
-        call.method = stay;
-        trigger->onStay.calls.push_back(call);
-
+        testkit::TriggerBox(holder->sceneObject(), glm::vec3(2.0f));
+        ItemHolderTransferManager* manager = testkit::TransferManager(holder, Mode::fromHumanoid);
         auto* hands =
             MakeHolder<HumanoidItemHolder>(scene, "cook", at + glm::vec3(0.3f, 0.0f, 0.0f));
         hands->sceneObject().AddComponent<RigidBody>();

@@ -2,34 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include "support/CommandRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-};
-
-RunResult RunBistro(const std::string& args) {
-    const std::string cmd = std::string(BISTRO_EXE) + " " + args + " 2>&1";
-    RunResult r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using bistro::test::CommandRun;
+using bistro::test::RunBistro;
 
 struct TempDir {
     fs::path path;
@@ -51,12 +38,12 @@ std::string ReadAll(const fs::path& p) {
 
 TEST(BistroCommand, SimBootsLoadsTheWorldAndSavesOnQuit) {
     TempDir save;
-    RunResult r = RunBistro("sim --seconds 10 --speed max --report json --save " + save.path.string());
+    CommandRun r = RunBistro("sim --seconds 10 --speed max --report json --save " + save.path.string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("\"scene\":\"World1\""), std::string::npos) << r.out;
-    RunResult count = RunBistro("prefs get sessionCount --save " + save.path.string());
+    CommandRun count = RunBistro("prefs get sessionCount --save " + save.path.string());
     EXPECT_EQ(count.out, "1\n");
-    RunResult again = RunBistro("sim --seconds 1 --speed max --save " + save.path.string());
+    CommandRun again = RunBistro("sim --seconds 1 --speed max --save " + save.path.string());
     ASSERT_EQ(again.exitCode, 0) << again.out;
     EXPECT_EQ(RunBistro("prefs get sessionCount --save " + save.path.string()).out, "2\n");
     EXPECT_EQ(RunBistro("prefs get firstLaunchDate --save " + save.path.string()).exitCode, 0);
@@ -69,14 +56,14 @@ TEST(BistroCommand, DamagedSaveIsReportedAndLeftUntouched) {
         std::ofstream(db, std::ios::binary) << "this is not a database, but it is somebody's save";
     }
     const std::string before = ReadAll(db);
-    RunResult r = RunBistro("sim --seconds 1 --speed max --save " + save.path.string());
+    CommandRun r = RunBistro("sim --seconds 1 --speed max --save " + save.path.string());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find(db.string()), std::string::npos) << r.out;
     EXPECT_EQ(ReadAll(db), before);
 }
 
 TEST(BistroCommand, CheckPassesOnTheGameDataAndFailsOnBrokenData) {
-    RunResult ok = RunBistro("check");
+    CommandRun ok = RunBistro("check");
     EXPECT_EQ(ok.exitCode, 0) << ok.out;
     TempDir data;
     fs::create_directories(data.path / "scenes");
@@ -84,7 +71,7 @@ TEST(BistroCommand, CheckPassesOnTheGameDataAndFailsOnBrokenData) {
     std::ofstream(data.path / "scenes" / "scenes.json") << R"({"scenes": ["Boot"]})";
     std::ofstream(data.path / "scenes" / "Boot.json")
         << R"({"objects": [{"id": "l", "components": [{"class": "LoadingManager", "fakeLoadEnd": 1.5, "maxSpeed": 1}]}]})";
-    RunResult bad = RunBistro("check --data " + data.path.string());
+    CommandRun bad = RunBistro("check --data " + data.path.string());
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_NE(bad.out.find("Boot.json"), std::string::npos) << bad.out;
     EXPECT_NE(bad.out.find("fakeLoadEnd"), std::string::npos) << bad.out;
@@ -92,7 +79,7 @@ TEST(BistroCommand, CheckPassesOnTheGameDataAndFailsOnBrokenData) {
 
 TEST(BistroCommand, BadArgumentsGiveOneLineAndExitTwo) {
     for (const char* args : {"sim --speed fast", "sim --seconds -3", "frobnicate", "sim --report xml"}) {
-        RunResult r = RunBistro(args);
+        CommandRun r = RunBistro(args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
     }

@@ -14,6 +14,7 @@
 #include "customers/Register.h"
 #include "platform/core/Application.h"
 #include "platform/core/Reflection.h"
+#include "support/AssetsOnlyContext.h"
 
 using namespace bistro;
 using namespace bistro::customers;
@@ -22,17 +23,7 @@ using platform::ClassRegistry;
 
 namespace {
 
-class AssetsOnlyContext : public platform::LoadContext {
-public:
-    const std::string& fileName() const override { return file_; }
-    platform::SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-    platform::Asset* ResolveAsset(const std::string& name) override {
-        return platform::Application::Current().assets().Find(name);
-    }
-
-private:
-    std::string file_ = "test.json";
-};
+using bistro::test::AssetsOnlyContext;
 
 struct CustomersClassesTest : ::testing::Test {
     platform::Application app;

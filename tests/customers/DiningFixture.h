@@ -40,6 +40,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiClasses.h"
+#include "testkit/DiningScene.h"
+#include "testkit/SceneObjects.h"
+#include "testkit/ItemKinds.h"
 
 namespace bistro::customers::test {
 
@@ -86,199 +89,63 @@ struct DiningFixture : bistro::test::HumanoidFixture {
         Surface();
         burgerTable = ServingTable("BurgerTable", *burger, {-3, 0, 5});
         friesTable = ServingTable("FriesTable", *fries, {3, 0, 5});
-        dishTables = scene.CreateObject("DishTables")
-                         ->AddComponentWith<DishTableProvider>([&](DishTableProvider& p) {
-                             p.tables = {platform::Ref<DishTable>(burgerTable),
-                                         platform::Ref<DishTable>(friesTable)};
-                         });
+        dishTables = testkit::DishTables(scene, {burgerTable, friesTable});
         diningTable = Table("DiningTable", {0, 0, -1}, seats);
-        seatProvider = scene.CreateObject("Seats")->AddComponentWith<DiningSeatProvider>(
-            [&](DiningSeatProvider& p) { p.tables = {platform::Ref<DiningTable>(diningTable)}; });
+        seatProvider = testkit::Seats(scene, {diningTable});
         BuildRegister({5, 0, 0});
         regularTemplate = RegularTemplate("Regular");
         allTemplate = AllTemplate("AllCustomer");
     }
 
+    // What the seats and the customers are given.
+    testkit::DiningKinds Kinds() { return {&cash, plate, &models}; }
+
     items::DishInfo& DishKind(const std::string& name, int price) {
-        auto& kind = app.assets().Create<items::DishInfo>(name);
-        kind.id = name;
-        kind.icon = name + "Icon";
-        kind.price = price;
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        auto* t = o->AddComponent<items::Dish>();
-        t->itemInfo = &kind;
-        kind.itemTemplate = platform::Ref<items::Dish>(t);
-        return kind;
+        return testkit::MenuDish(app, scene, name, price);
     }
 
     platform::SceneObject* Child(platform::SceneObject* parent, const std::string& name,
                                  glm::vec3 local = {}) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetParent(&parent->transform(), false);
-        o->transform().SetLocalPosition(local);
-        return o;
+        return testkit::Child(scene, parent, name, local);
     }
 
     items::Formation_Grid* Grid(platform::SceneObject* o, int x, int y,
                                 glm::vec3 cell = glm::vec3(0.3f)) {
-        return o->AddComponentWith<items::Formation_Grid>([&](items::Formation_Grid& g) {
-            g.gridSize = {x, y};
-            g.cellSize = cell;
-        });
-    }
-
-    // Four slots one metre apart running south from `head`; the line faces north (+z).
-    CustomerQueue* Line(const std::string& name, glm::vec3 head) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetPosition(head + glm::vec3(0, 0, -1.5f));
-        o->transform().SetEulerAngles(glm::vec3(0, 180, 0));
-        items::Formation_Grid* grid = Grid(o, 1, 4, glm::vec3(1.0f));
-        return o->AddComponentWith<CustomerQueue>(
-            [&](CustomerQueue& q) { q.customerFormation = platform::Ref<items::Formation>(grid); });
+        return testkit::Grid(o, x, y, cell);
     }
 
     DishTable* ServingTable(const std::string& name, items::DishInfo& dish, glm::vec3 at) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetPosition(at);
-        items::Formation_Grid* grid = Grid(o, 4, 5);
-        auto* holder = o->AddComponentWith<items::TypedItemHolder>([&](items::TypedItemHolder& h) {
-            h.capacity = 20;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
-        CustomerQueue* queue = Line(name + "Line", at + glm::vec3(0, 0, -1));
-        platform::SceneObject* icon = Child(o, "Icon", {0, 2, 0});
-        auto* image = icon->AddComponent<platform::Image>();
-        return o->AddComponentWith<DishTable>([&](DishTable& t) {
-            t.dish = &dish;
-            t.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
-            t.queue = platform::Ref<CustomerQueue>(queue);
-            t.dishIcon = platform::Ref<platform::Image>(image);
-        });
+        return testkit::ServingTable(scene, name, dish, at);
     }
 
     // A seat west of `tableCenter` (side -1) or east of it (side +1); the customer stands
     // there facing the table.
-    DiningSeat* Seat(DiningTable* table, int side) {
-        platform::SceneObject* o = Child(&table->sceneObject(), side < 0 ? "SeatW" : "SeatE");
-        platform::SceneObject* stand = Child(o, "Stand", {side * 1.2f, 0, 0});
-        stand->transform().SetForward(glm::vec3(-side, 0, 0));
-        platform::SceneObject* plates = Child(o, "Plates", {side * 0.4f, 0.8f, 0});
-        auto* holder = plates->AddComponentWith<DiningSeatItemHolder>([&](DiningSeatItemHolder& h) {
-            h.capacity = 20;
-            h.formation = platform::Ref<items::Formation>(Grid(plates, 2, 5));
-        });
-        platform::SceneObject* chair = Child(o, "Chair", {side * 0.9f, 0, 0});
-        platform::SceneObject* out = Child(o, "ChairOut", {0, 0, 0.5f});
-        auto* money = Child(o, "Cash")->AddComponentWith<economy::ResourceManager>(
-            [](economy::ResourceManager& m) { m.save = false; });
-        return o->AddComponentWith<DiningSeat>([&](DiningSeat& s) {
-            s.customerPosition = platform::Ref<platform::SceneObject>(stand);
-            s.itemHolder = platform::Ref<DiningSeatItemHolder>(holder);
-            s.dirtyDishInfo = plate;
-            s.resourceManager = platform::Ref<economy::ResourceManager>(money);
-            s.graphics = platform::Ref<platform::SceneObject>(chair);
-            s.graphicsSittingPosition = platform::Ref<platform::SceneObject>(out);
-            s.moveGraphicsDuration = 0.2f;
-        });
-    }
+    DiningSeat* Seat(DiningTable* table, int side) { return testkit::Seat(scene, table, side, plate); }
 
     DiningTable* Table(const std::string& name, glm::vec3 at, DiningSeat* (&made)[2]) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetPosition(at);
-        auto* table = o->AddComponent<DiningTable>();
-        made[0] = Seat(table, -1);
-        made[1] = Seat(table, +1);
-        table->seats = {platform::Ref<DiningSeat>(made[0]), platform::Ref<DiningSeat>(made[1])};
-        return table;
+        return testkit::DiningTable(scene, name, at, plate, made);
     }
 
     void BuildRegister(glm::vec3 at) {
-        platform::SceneObject* o = scene.CreateObject("Register");
-        o->transform().SetPosition(at);
-        registerCash = Child(o, "Cash")->AddComponentWith<economy::ResourceManager>(
-            [](economy::ResourceManager& m) { m.save = false; });
-        CustomerQueue* queue = Line("RegisterLine", at + glm::vec3(0, 0, -1));
-        reg = o->AddComponentWith<Register>([&](Register& r) {
-            r.queue = platform::Ref<CustomerQueue>(queue);
-            r.resourceManager = platform::Ref<economy::ResourceManager>(registerCash);
-            r.processInterval = 1.0f;
-        });
+        reg = testkit::Register(scene, at);
+        registerCash = testkit::RegisterCash(reg);
     }
 
     // The parts every customer has: body, agent, walking, model manager, hands and popup.
     platform::SceneObject* CustomerBody(const std::string& name) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        o->AddComponent<platform::RigidBody>();
-        o->AddComponent<platform::NavMeshAgent>();
-        o->AddComponentWith<characters::Movement_NavMesh>([](characters::Movement_NavMesh& m) {
-            m.linearSpeed = 3.5f;
-            m.angularSpeed = 360.0f;
-        });
-        o->AddComponent<characters::HumanoidGraphicManager>();
-        platform::SceneObject* hands = Child(o, "Hands", {0, 1, 0.4f});
-        items::Formation_Grid* grid = Grid(hands, 1, 1);
-        o->AddComponentWith<CustomerItemHolder>([&](CustomerItemHolder& h) {
-            h.capacity = 20;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
-        platform::SceneObject* bubble = Child(o, "Bubble", {0, 2.2f, 0});
-        auto* image = Child(bubble, "Icon")->AddComponent<platform::Image>();
-        auto* label = Child(bubble, "Label")->AddComponent<platform::Text>();
-        o->AddComponentWith<CustomerPopup>([&](CustomerPopup& p) {
-            p.content = platform::Ref<platform::SceneObject>(bubble);
-            p.icon = platform::Ref<platform::Image>(image);
-            p.text = platform::Ref<platform::Text>(label);
-        });
-        return o;
+        return testkit::CustomerBody(scene, name);
     }
 
     Humanoid_Customer* Finish(platform::SceneObject* o, CustomerState* first) {
-        o->AddComponentWith<CustomerStateMachine>(
-            [&](CustomerStateMachine& m) { m.initialState = platform::Ref<CustomerState>(first); });
-        return o->AddComponentWith<Humanoid_Customer>([&](Humanoid_Customer& c) {
-            c.popup = platform::Ref<CustomerPopup>(o->GetComponent<CustomerPopup>());
-            c.graphicInfoList = &models;
-        });
+        return testkit::FinishCustomer(o, first, Kinds());
     }
 
     Humanoid_Customer* RegularTemplate(const std::string& name) {
-        platform::SceneObject* o = CustomerBody(name);
-        auto* checkout =
-            o->AddComponentWith<CustomerState_Checkout>([&](CustomerState_Checkout& s) {
-                s.cash = &cash;
-                s.checkoutIcon = "CheckoutIcon";
-                s.extraPaymentPerDish = 1;
-            });
-        auto* eat = o->AddComponentWith<CustomerState_Eat>([&](CustomerState_Eat& s) {
-            s.seatIcon = "SeatIcon";
-            s.hungryIcon = "HungryIcon";
-            s.dirtyDishInfo = plate;
-            s.cash = &cash;
-            s.tipAmount = 3;
-            s.tipProbability = 1.0f;
-            s.nextState = platform::Ref<CustomerState>(checkout);
-        });
-        auto* get = o->AddComponentWith<CustomerState_GetDishes>(
-            [&](CustomerState_GetDishes& s) { s.nextState = platform::Ref<CustomerState>(eat); });
-        return Finish(o, get);
+        return testkit::RegularCustomer(scene, name, Kinds());
     }
 
     Humanoid_Customer* AllTemplate(const std::string& name) {
-        platform::SceneObject* o = CustomerBody(name);
-        auto* checkout = o->AddComponent<CustomerState_Checkout_All>();
-        auto* eat = o->AddComponentWith<CustomerState_Eat_All>([&](CustomerState_Eat_All& s) {
-            s.seatIcon = "SeatIcon";
-            s.hungryIcon = "HungryIcon";
-            s.cash = &cash;
-            s.nextState = platform::Ref<CustomerState>(checkout);
-        });
-        auto* get =
-            o->AddComponentWith<CustomerState_GetDishes_All>([&](CustomerState_GetDishes_All& s) {
-                s.nextState = platform::Ref<CustomerState>(eat);
-            });
-        return Finish(o, get);
+        return testkit::AllCustomer(scene, name, Kinds());
     }
 
     static CustomerOrder Order(std::vector<std::pair<items::DishInfo*, int>> items) {

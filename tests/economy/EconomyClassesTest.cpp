@@ -9,6 +9,7 @@
 #include "economy/ResourceOffloader.h"
 #include "economy/ResourceStack.h"
 #include "platform/core/Reflection.h"
+#include "support/AssetsOnlyContext.h"
 
 namespace bistro::economy::test {
 namespace {
@@ -17,17 +18,7 @@ using platform::ClassInfo;
 using platform::ClassRegistry;
 using platform::Json;
 
-class AssetsOnlyContext : public platform::LoadContext {
-public:
-    const std::string& fileName() const override { return file_; }
-    platform::SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-    platform::Asset* ResolveAsset(const std::string& name) override {
-        return platform::Application::Current().assets().Find(name);
-    }
-
-private:
-    std::string file_ = "test.json";
-};
+using bistro::test::AssetsOnlyContext;
 
 class EconomyClassesTest : public EconomyTest {
 protected:

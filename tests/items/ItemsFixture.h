@@ -14,6 +14,9 @@
 #include "items/TypedItemHolder.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "testkit/Holders.h"
+#include "testkit/ItemKinds.h"
+#include "testkit/SceneObjects.h"
 
 namespace bistro::test {
 
@@ -29,15 +32,7 @@ struct ItemsFixture : ::testing::Test {
 
     // A kind with its own inactive template object, as a level keeps its originals.
     items::ItemInfo& MakeKind(const std::string& assetName, const std::string& id) {
-        auto& kind = app.assets().Create<items::ItemInfo>(assetName);
-        kind.id = id;
-        platform::SceneObject* o = scene.CreateObject(assetName);
-        o->SetActive(false);
-        auto* t = o->AddComponent<items::Item>();
-        t->itemInfo = &kind;
-        t->initialPoolSize = 4;
-        kind.itemTemplate = platform::Ref<items::Item>(t);
-        return kind;
+        return testkit::ItemKind(app, scene, assetName, id, 4);
     }
 
     static items::IItem* Make(items::ItemInfo& kind) { return kind.Template()->Create(); }
@@ -46,15 +41,8 @@ struct ItemsFixture : ::testing::Test {
     template <class H = items::GenericItemHolder>
     H* MakeHolder(const std::string& name, int capacity, bool moveFirst = false,
                   glm::vec3 position = glm::vec3(0.0f)) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetPosition(position);
-        auto* grid = o->AddComponentWith<items::Formation_Grid>(
-            [](items::Formation_Grid& g) { g.cellSize = glm::vec3(1.0f); });
-        return o->AddComponentWith<H>([&](H& h) {
-            h.capacity = capacity;
-            h.moveFirst = moveFirst;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
+        return testkit::HolderOn<H>(testkit::Object(scene, name, position), capacity, glm::vec3(1.0f),
+                                    [&](H& h) { h.moveFirst = moveFirst; });
     }
 
     void Frames(int n, float dt = 0.02f) {

@@ -19,6 +19,9 @@
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "kitchen/KitchenClasses.h"
 #include "kitchen/PlayerChefManager.h"
+#include "testkit/Holders.h"
+#include "testkit/ItemKinds.h"
+#include "testkit/SceneObjects.h"
 
 namespace bistro::test {
 
@@ -105,29 +108,15 @@ struct KitchenFixture : HumanoidFixture {
         }
     }
 
-    items::DishInfo& DishKind(const std::string& name) {
-        auto& kind = app.assets().Create<items::DishInfo>(name);
-        kind.id = name;
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        auto* d = o->AddComponent<items::Dish>();
-        d->itemInfo = &kind;
-        kind.itemTemplate = platform::Ref<items::Dish>(d);
-        return kind;
-    }
+    items::DishInfo& DishKind(const std::string& name) { return testkit::DishKind(app, scene, name); }
 
     template <class H>
     H* HolderUnder(platform::SceneObject* parent, const std::string& name, int capacity,
                    std::function<void(H&)> configure = {}) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->transform().SetParent(&parent->transform(), false);
-        auto* grid = o->AddComponentWith<items::Formation_Grid>(
-            [](items::Formation_Grid& g) { g.cellSize = glm::vec3(0.5f); });
-        return o->AddComponentWith<H>([&](H& h) {
-            h.capacity = capacity;
-            h.formation = platform::Ref<items::Formation>(grid);
-            if (configure) configure(h);
-        });
+        return testkit::HolderOn<H>(testkit::Child(scene, parent, name), capacity, glm::vec3(0.5f),
+                                    [&](H& h) {
+                                        if (configure) configure(h);
+                                    });
     }
 
     // A table at (2, 0, 0) whose cook stands at (1, 0, 0) facing +x. `station` configures the

@@ -4,6 +4,7 @@
 
 #include "kitchen/KitchenFixture.h"
 #include "staff/Humanoid_Chef.h"
+#include "testkit/Characters.h"
 
 using namespace bistro;
 using namespace bistro::test;
@@ -13,16 +14,7 @@ namespace {
 struct ChefTest : KitchenFixture {
     staff::Humanoid_Chef* Chef(const std::string& name, kitchen::CookingTable* table,
                                glm::vec3 at) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        o->transform().SetPosition(at);
-        o->AddComponent<platform::RigidBody>();
-        o->AddComponent<platform::NavMeshAgent>();
-        o->AddComponentWith<characters::Movement_NavMesh>([](characters::Movement_NavMesh& m) {
-            m.linearSpeed = 3.5f;
-            m.angularSpeed = 360.0f;
-        });
-        o->AddComponent<characters::HumanoidGraphicManager>();
+        platform::SceneObject* o = testkit::WalkerBody(scene, name, at);
         auto* chef = o->AddComponentWith<staff::Humanoid_Chef>([&](staff::Humanoid_Chef& c) {
             c.cookingTable = platform::Ref<kitchen::CookingTable>(table);
         });

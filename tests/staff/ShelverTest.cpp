@@ -27,16 +27,7 @@ struct ShelverTest : StaffFixture {
         Shelver::ShelverTarget target;
     };
 
-    items::DishInfo& Dish(const std::string& name) {
-        auto& kind = app.assets().Create<items::DishInfo>(name);
-        kind.id = name;
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        auto* d = o->AddComponent<items::Dish>();
-        d->itemInfo = &kind;
-        kind.itemTemplate = platform::Ref<items::Dish>(d);
-        return kind;
-    }
+    items::DishInfo& Dish(const std::string& name) { return testkit::DishKind(app, scene, name); }
 
     Line MakeLine(const std::string& name, float x, int servingCapacity) {
         Line l;

@@ -17,6 +17,9 @@
 #include "staff/StaffClasses.h"
 #include "staff/StaffItemHolderTrigger.h"
 #include "staff/StaffItemHolder_Typed.h"
+#include "testkit/Characters.h"
+#include "testkit/TransferStation.h"
+#include "testkit/Wiring.h"
 
 namespace bistro::test {
 
@@ -33,13 +36,7 @@ struct StaffFixture : HumanoidFixture {
     template <class T>
     static void Wire(platform::CallList<T*>& list, platform::Component* target,
                      const char* className, const char* method) {
-        const platform::ClassInfo* cls = platform::ClassRegistry::Global().Find(className);
-        platform::WiredCall call;
-        call.object = platform::Ref<platform::SceneObject>(&target->sceneObject());
-        call.component = platform::Ref<platform::Component>(target);
-        call.method = cls ? cls->FindMethod(method) : nullptr;
-        ASSERT_NE(call.method, nullptr) << className << "." << method;
-        list.calls.push_back(call);
+        ASSERT_TRUE(testkit::Wire(list, target, className, method)) << className << "." << method;
     }
 
     platform::SceneObject* Spot(const std::string& name, glm::vec3 at, float yaw = 0.0f) {
@@ -56,9 +53,7 @@ struct StaffFixture : HumanoidFixture {
         platform::SceneObject* o = Spot(name, at);
         auto* grid = o->AddComponentWith<items::Formation_Grid>(
             [](items::Formation_Grid& g) { g.cellSize = glm::vec3(0.5f); });
-        auto* box = o->AddComponent<platform::BoxCollider>();
-        box->size = glm::vec3(2.0f);
-        box->isTrigger = true;
+        testkit::TriggerBox(*o, glm::vec3(2.0f));
         return o->AddComponentWith<H>([&](H& h) {
             h.capacity = capacity;
             h.formation = platform::Ref<items::Formation>(grid);
@@ -68,14 +63,7 @@ struct StaffFixture : HumanoidFixture {
 
     // A station handing items to (toHumanoid) or taking them from the hands standing by.
     void Transfer(items::TypedItemHolder* holder, items::ItemHolderTransferManager::ModeEnum mode) {
-        platform::SceneObject& o = holder->sceneObject();
-        auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
-        auto* manager = o.AddComponentWith<items::ItemHolderTransferManager>(
-            [&](items::ItemHolderTransferManager& m) {
-                m.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
-                m.mode = mode;
-            });
-        Wire(trigger->onStay, manager, "ItemHolderTransferManager", "StayCallback");
+        ASSERT_NE(testkit::TransferManager(holder, mode), nullptr);
     }
 
     kitchen::TrashCan* Can(const std::string& name, glm::vec3 at) {
@@ -94,32 +82,7 @@ struct StaffFixture : HumanoidFixture {
     template <class W>
     W* Worker(const std::string& name, glm::vec3 at, int hands,
               std::function<void(W&)> configure = {}, bool activate = true) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        o->transform().SetPosition(at);
-        o->AddComponent<platform::RigidBody>();
-        auto* capsule = o->AddComponent<platform::CapsuleCollider>();
-        capsule->radius = 0.3f;
-        capsule->height = 1.8f;
-        o->AddComponent<platform::NavMeshAgent>();
-        o->AddComponentWith<characters::Movement_NavMesh>([](characters::Movement_NavMesh& m) {
-            m.linearSpeed = 3.5f;
-            m.angularSpeed = 360.0f;
-        });
-        platform::SceneObject* stack = scene.CreateObject(name + "Stack");
-        stack->transform().SetParent(&o->transform(), false);
-        stack->transform().SetLocalPosition(glm::vec3(0, 1, 0.4f));
-        auto* grid = stack->AddComponent<items::Formation_Grid>();
-        o->AddComponentWith<staff::StaffItemHolder_Typed>([&](staff::StaffItemHolder_Typed& h) {
-            h.capacity = hands;
-            h.formation = platform::Ref<items::Formation>(grid);
-        });
-        o->AddComponent<characters::HumanoidGraphicManager>();
-        W* w = o->AddComponentWith<W>([&](W& ww) {
-            if (configure) configure(ww);
-        });
-        if (activate) o->SetActive(true);
-        return w;
+        return testkit::StaffWorker<W>(scene, name, at, hands, configure, activate);
     }
 
     static staff::StaffItemHolder_Typed* Hands(platform::Component* worker) {

@@ -38,6 +38,8 @@
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/nav/NavTestSupport.h"
+#include "testkit/Characters.h"
+#include "testkit/ItemKinds.h"
 
 namespace bistro::test {
 
@@ -78,18 +80,7 @@ struct HumanoidFixture : ::testing::Test {
     // A pooled model template (kept inactive, as a level keeps its originals): an animator
     // on a child "Rig" and an upper-chest bone under it, 1.4 m up and turned 90 degrees.
     characters::HumanoidGraphic* ModelTemplate(const std::string& name) {
-        platform::SceneObject* root = scene.CreateObject(name);
-        root->SetActive(false);
-        platform::SceneObject* rig = scene.CreateObject("Rig");
-        rig->transform().SetParent(&root->transform(), false);
-        rig->AddComponent<platform::Animator>()->controller = &controller;
-        platform::SceneObject* chest = scene.CreateObject("UpperChest");
-        chest->transform().SetParent(&rig->transform(), false);
-        chest->transform().SetLocalPosition(glm::vec3(0, 1.4f, 0));
-        chest->transform().SetLocalEulerAngles(glm::vec3(0, 90, 0));
-        auto* g = root->AddComponent<characters::HumanoidGraphic>();
-        g->upperChest = platform::Ref<platform::SceneObject>(chest);
-        return g;
+        return testkit::ModelTemplate(scene, name, controller);
     }
 
     // A character on the mesh that walks by paths: body, agent, movement, model manager,
@@ -97,18 +88,8 @@ struct HumanoidFixture : ::testing::Test {
     characters::Movement_NavMesh* Walker(
         const std::string& name, glm::vec3 position,
         std::function<void(characters::Movement_NavMesh&)> configure = {}) {
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        o->transform().SetPosition(position);
-        o->AddComponent<platform::RigidBody>();
-        o->AddComponent<platform::NavMeshAgent>();
-        auto* m = o->AddComponentWith<characters::Movement_NavMesh>(
-            [&](characters::Movement_NavMesh& mm) {
-                mm.linearSpeed = 3.5f;
-                mm.angularSpeed = 360.0f;
-                if (configure) configure(mm);
-            });
-        o->AddComponent<characters::HumanoidGraphicManager>();
+        platform::SceneObject* o = testkit::WalkerBody(scene, name, position, configure);
+        auto* m = o->GetComponent<characters::Movement_NavMesh>();
         o->AddComponent<characters::Humanoid>();
         o->SetActive(true);
         return m;
@@ -146,16 +127,7 @@ struct HumanoidFixture : ::testing::Test {
     }
 
     // An item kind with its own inactive template, as a level keeps its originals.
-    items::ItemInfo& Kind(const std::string& name) {
-        auto& kind = app.assets().Create<items::ItemInfo>(name);
-        kind.id = name;
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        auto* t = o->AddComponent<items::Item>();
-        t->itemInfo = &kind;
-        kind.itemTemplate = platform::Ref<items::Item>(t);
-        return kind;
-    }
+    items::ItemInfo& Kind(const std::string& name) { return testkit::ItemKind(app, scene, name); }
     static items::IItem* Make(items::ItemInfo& kind) { return kind.Template()->Create(); }
 
     characters::DragInput* Joystick() {

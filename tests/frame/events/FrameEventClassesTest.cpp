@@ -13,23 +13,14 @@
 #include "frame/store/ScriptableTimer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Reflection.h"
+#include "support/AssetsOnlyContext.h"
 
 using namespace bistro::frame;
 using namespace bistro::platform;
 
 namespace {
 
-class AssetsOnlyContext : public LoadContext {
-public:
-    const std::string& fileName() const override { return file_; }
-    SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-    Asset* ResolveAsset(const std::string& name) override {
-        return Application::Current().assets().Find(name);
-    }
-
-private:
-    std::string file_ = "test.json";
-};
+using bistro::test::AssetsOnlyContext;
 
 struct FrameEventClassesTest : ::testing::Test {
     Application app;

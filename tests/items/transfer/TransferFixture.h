@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "testkit/TransferStation.h"
 
 namespace bistro::test {
 
@@ -36,24 +37,9 @@ struct TransferFixture : ItemsFixture {
                         glm::vec3 position = glm::vec3(0.0f)) {
         H* holder = MakeHolder<H>(name, capacity, false, position);
         holder->SetAllowedItems(allowed);
-        platform::SceneObject& o = holder->sceneObject();
-        auto* box = o.AddComponent<platform::BoxCollider>();
-        box->size = glm::vec3(2.0f);
-        box->isTrigger = true;
-        auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
-        auto* manager = o.AddComponentWith<items::ItemHolderTransferManager>(
-            [&](items::ItemHolderTransferManager& m) {
-                m.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
-                m.mode = mode;
-            });
-        const platform::ClassInfo* cls =
-            platform::ClassRegistry::Global().Find("ItemHolderTransferManager");
-        platform::WiredCall call;
-        call.object = platform::Ref<platform::SceneObject>(&o);
-        call.component = platform::Ref<platform::Component>(manager);
-        call.method = cls ? cls->FindMethod("StayCallback") : nullptr;
-        EXPECT_NE(call.method, nullptr);
-        trigger->onStay.calls.push_back(call);
+        testkit::TriggerBox(holder->sceneObject(), glm::vec3(2.0f));
+        items::ItemHolderTransferManager* manager = testkit::TransferManager(holder, mode);
+        EXPECT_NE(manager, nullptr);
         return {holder, manager};
     }
 

@@ -36,6 +36,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/visual/ParticleEffect.h"
+#include "testkit/Holders.h"
+#include "testkit/ItemKinds.h"
 
 namespace bistro::test {
 
@@ -91,16 +93,7 @@ struct StationsFixture : ::testing::Test {
         cookTime.values = {{kDuration, {0}}};
     }
 
-    items::ItemInfo& Kind(const std::string& name) {
-        auto& kind = app.assets().Create<items::ItemInfo>(name);
-        kind.id = name;
-        platform::SceneObject* o = scene.CreateObject(name);
-        o->SetActive(false);
-        auto* t = o->AddComponent<items::Item>();
-        t->itemInfo = &kind;
-        kind.itemTemplate = platform::Ref<items::Item>(t);
-        return kind;
-    }
+    items::ItemInfo& Kind(const std::string& name) { return testkit::ItemKind(app, scene, name); }
 
     platform::SceneObject* Part(const std::string& name, glm::vec3 position = glm::vec3(0.0f)) {
         platform::SceneObject* o = scene.CreateObject(name);
@@ -111,11 +104,7 @@ struct StationsFixture : ::testing::Test {
     template <class H = items::GenericItemHolder>
     H* Holder(const std::string& name, glm::vec3 position, int capacity = 3,
               const std::function<void(H&)>& configure = {}) {
-        platform::SceneObject* o = Part(name, position);
-        auto* grid = o->AddComponent<items::Formation_Grid>();
-        return o->AddComponentWith<H>([&](H& h) {
-            h.capacity = capacity;
-            h.formation = platform::Ref<items::Formation>(grid);
+        return testkit::HolderOn<H>(Part(name, position), capacity, glm::vec3(1.0f), [&](H& h) {
             if (configure) configure(h);
         });
     }

@@ -12,6 +12,7 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "testkit/NavFloor.h"
 
 namespace bistro::test {
 
@@ -20,29 +21,13 @@ inline float DistSq(glm::vec3 a, glm::vec3 b) {
     return glm::dot(d, d);
 }
 
-// Builders of a tagged floor and obstacles, shared by the navigation and character tests.
-// A tagged box collider: the floor (walkable) or an obstacle.
-inline platform::SceneObject* NavBox(platform::Scene& scene, const std::string& name, glm::vec3 center,
-                                     glm::vec3 size, bool walkable) {
-    platform::SceneObject* o = scene.CreateObject(name);
-    o->transform().SetPosition(center);
-    o->AddComponent<platform::BoxCollider>()->size = size;
-    o->AddComponent<platform::NavMeshSourceTag>()->walkable = walkable;
-    return o;
-}
-// The floor: width x depth metres centred on the origin, its top at y = 0.
-inline platform::SceneObject* NavFloor(platform::Scene& scene, float width, float depth) {
-    return NavBox(scene, "Floor", glm::vec3(0, -0.05f, 0), glm::vec3(width, 0.1f, depth), true);
-}
-// An obstacle standing on the floor, `size.y` tall.
-inline platform::SceneObject* NavObstacle(platform::Scene& scene, const std::string& name,
-                                          glm::vec3 footprintCenter, glm::vec3 size) {
-    return NavBox(scene, name, glm::vec3(footprintCenter.x, size.y * 0.5f, footprintCenter.z), size, false);
-}
+// The floor and obstacle builders the navigation and character tests share with the benchmarks.
+using testkit::NavBox;
+using testkit::NavFloor;
+using testkit::NavObstacle;
 // A surface that has built its mesh.
 inline platform::NavMeshSurface* BuiltNavSurface(platform::Scene& scene) {
-    auto* s = scene.CreateObject("Surface")->AddComponentWith<platform::NavMeshSurface>(
-        [](platform::NavMeshSurface& n) { n.buildOnStart = false; });
+    platform::NavMeshSurface* s = testkit::NavSurface(scene);
     EXPECT_TRUE(s->BuildNavMesh());
     return s;
 }
