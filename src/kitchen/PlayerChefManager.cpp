@@ -20,15 +20,8 @@ void PlayerChefManager::OnCreated() {
         Log::Error("Player chef manager '{}' has no cooking table above it", sceneObject().name());
         return;
     }
-    subscribedManager_ = cookingTable_->chefManager;
-    if (ChefManagerBase* manager = subscribedManager_.Get()) {
-        manager->Finished.Add(this, &PlayerChefManager::ChefManagerFinishedEventHandler);
-    }
-}
-
-void PlayerChefManager::OnDestroyed() {
-    if (ChefManagerBase* manager = subscribedManager_.Get()) {
-        manager->Finished.Remove(this, &PlayerChefManager::ChefManagerFinishedEventHandler);
+    if (ChefManagerBase* manager = cookingTable_->chefManager.Get()) {
+        Listen(manager->Finished, &PlayerChefManager::ChefManagerFinishedEventHandler);
     }
 }
 

@@ -30,7 +30,6 @@ public:
 
     void OnCreated() override;
     void Update() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -48,6 +47,7 @@ private:
     platform::Ref<HumanoidItemHolder> holder_;
     platform::Ref<HumanoidGraphicManager> manager_;
     platform::Ref<IKPassRelay> relay_;
+    platform::ListenId ikPass_;
 };
 
 }  // namespace bistro::characters
