@@ -79,7 +79,7 @@ void CustomerManager::OnAllCustomerGotFirstDish(Humanoid_Customer* customer) {
 }
 
 void CustomerManager::OnCheckedOut(Humanoid_Customer*) {
-    if (isActiveAndEnabled()) StartSequence(SpawnAfterCheckout());
+    if (isActiveAndEnabled()) StartSequence("SpawnAfterCheckout", SpawnAfterCheckout());
 }
 
 platform::Sequence CustomerManager::SpawnAfterCheckout() {

@@ -31,7 +31,7 @@ Sequence CustomerState_GetDishes::Run() {
 
         co_await WalkToQueue(found->queue);
         if (atDishTableAudio) atDishTableAudio->PlayStatic3D(customer->transform().position());
-        platform::SequenceHandle keeping = StartSequence(KeepQueue(table->queue));
+        platform::SequenceHandle keeping = StartSequence("KeepQueue", KeepQueue(table->queue));
 
         for (int j = 0; j < item.Count; ++j) {
             if (j > 0) co_await platform::WaitSeconds(kTakeInterval);

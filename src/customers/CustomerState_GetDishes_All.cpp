@@ -48,7 +48,7 @@ Sequence CustomerState_GetDishes_All::Run() {
         if (atDishTableAudio) atDishTableAudio->PlayStatic3D(customer->transform().position());
         if (DishTable* t = table.Get()) t->IsAllCustomerPresent = true;
         table_ = table;
-        platform::SequenceHandle keeping = StartSequence(KeepQueue(table->queue));
+        platform::SequenceHandle keeping = StartSequence("KeepQueue", KeepQueue(table->queue));
 
         auto servable = [table] {
             const items::TypedItemHolder* h = HolderOf(table);

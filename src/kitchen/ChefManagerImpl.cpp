@@ -40,7 +40,8 @@ Sequence ChefManagerImpl::Run(platform::Ref<ChefManagerBase> chefManager, Ingred
     if (app().sequences().IsRunning(runSequence_)) {
         if (!ingredients.empty()) Log::Error("Got new ingredients despite not needing them");
     } else {
-        runSequence_ = StartSequence(RunInternal(chefManager, std::move(ingredients)));
+        runSequence_ =
+            StartSequence("RunInternal", RunInternal(chefManager, std::move(ingredients)));
     }
     co_await WaitFor(runSequence_);
 }
@@ -59,7 +60,7 @@ Sequence ChefManagerImpl::RunInternal(platform::Ref<ChefManagerBase> chefManager
     }
     if (currentState_ == StateEnum::running) {
         // A separate sequence, so that a cancellation can stop the main phase on its own.
-        runMainSequence_ = StartSequence(RunMain(chefManager, currentIngredients));
+        runMainSequence_ = StartSequence("RunMain", RunMain(chefManager, currentIngredients));
         co_await WaitFor(runMainSequence_);
         SetCurrentState(StateEnum::finishing);
     }

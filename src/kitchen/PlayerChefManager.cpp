@@ -59,7 +59,8 @@ void PlayerChefManager::PlayerEntered(characters::Humanoid_Player* player) {
     CookingTable* table = cookingTable_.Get();
     ChefManagerBase* manager = Manager();
     if (!table || !manager || manager->HasMainChef() || !table->CanRun()) return;
-    walkSequence_ = StartSequence(RunPlayerChef(Ref<characters::Humanoid_Player>(player)));
+    walkSequence_ =
+        StartSequence("RunPlayerChef", RunPlayerChef(Ref<characters::Humanoid_Player>(player)));
 }
 
 void PlayerChefManager::PlayerLeft(characters::Humanoid_Player* /*player*/) {
@@ -92,7 +93,7 @@ Sequence PlayerChefManager::RunPlayerChef(Ref<characters::Humanoid_Player> playe
         co_return;
     }
     if (manager->SupportsCancellation())
-        cancellationSequence_ = StartSequence(CheckCancellation(player));
+        cancellationSequence_ = StartSequence("CheckCancellation", CheckCancellation(player));
 }
 
 Sequence PlayerChefManager::CheckCancellation(Ref<characters::Humanoid_Player> player) {

@@ -19,7 +19,7 @@ void DishWasher::SetIsWashing(bool washing) {
 
 void DishWasher::TryWash() {
     if (isWashing_ || !isActiveAndEnabled()) return;
-    washSequence_ = StartSequence(Wash());
+    washSequence_ = StartSequence("Wash", Wash());
 }
 
 Sequence DishWasher::Wash() {
