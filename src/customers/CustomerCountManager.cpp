@@ -7,17 +7,15 @@
 namespace bistro::customers {
 
 void CustomerCountManager::OnCreated() {
-    Humanoid_Customer::CheckedOut().Add(this, &CustomerCountManager::OnCheckedOut);
+    Listen(Humanoid_Customer::CheckedOut(), &CustomerCountManager::OnCheckedOut);
     if (CustomerManager* manager = GetComponent<CustomerManager>()) Attach(manager);
 }
 
 void CustomerCountManager::Attach(CustomerManager* manager) {
     if (!manager || manager_.Get() == manager) return;
-    if (CustomerManager* previous = manager_.Get()) {
-        previous->Spawned.Remove(this, &CustomerCountManager::OnSpawned);
-    }
+    Unlisten(spawned_);
     manager_ = manager;
-    manager->Spawned.Add(this, &CustomerCountManager::OnSpawned);
+    spawned_ = Listen(manager->Spawned, &CustomerCountManager::OnSpawned);
 }
 
 void CustomerCountManager::OnFirstActivated() {
@@ -27,18 +25,20 @@ void CustomerCountManager::OnFirstActivated() {
         if (!u) continue;
         if (u->IsUnlocked()) {
             maximumCustomerCount_ += entry.Count;
-        } else if (std::find(listening_.begin(), listening_.end(), u) == listening_.end()) {
-            listening_.emplace_back(u);
-            u->Unlocked.Add(this, &CustomerCountManager::OnUnlocked);
+        } else if (std::find_if(listening_.begin(), listening_.end(), [u](const Listened& l) {
+                       return l.unlockable == u;
+                   }) == listening_.end()) {
+            listening_.push_back({u, Listen(u->Unlocked, &CustomerCountManager::OnUnlocked)});
         }
     }
 }
 
 void CustomerCountManager::OnUnlocked(progression::Unlockable* unlockable) {
-    auto it = std::find(listening_.begin(), listening_.end(), unlockable);
+    auto it = std::find_if(listening_.begin(), listening_.end(),
+                           [unlockable](const Listened& l) { return l.unlockable == unlockable; });
     if (it == listening_.end()) return;  // already counted
+    Unlisten(it->id);
     listening_.erase(it);
-    unlockable->Unlocked.Remove(this, &CustomerCountManager::OnUnlocked);
     for (const CustomerPerUnlockable& entry : customerPerUnlockables) {
         if (entry.unlockable.Get() == unlockable) maximumCustomerCount_ += entry.Count;
     }
@@ -58,15 +58,7 @@ void CustomerCountManager::OnCheckedOut(Humanoid_Customer* customer) {
 }
 
 void CustomerCountManager::OnDestroyed() {
-    Humanoid_Customer::CheckedOut().Remove(this, &CustomerCountManager::OnCheckedOut);
-    if (CustomerManager* manager = manager_.Get()) {
-        manager->Spawned.Remove(this, &CustomerCountManager::OnSpawned);
-    }
     manager_.Reset();
-    for (const auto& ref : listening_) {
-        if (progression::Unlockable* u = ref.Get())
-            u->Unlocked.Remove(this, &CustomerCountManager::OnUnlocked);
-    }
     listening_.clear();
 }
 

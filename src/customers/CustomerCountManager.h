@@ -63,8 +63,13 @@ private:
     int maximumCustomerCount_ = 0;
     std::vector<platform::Ref<Humanoid_Customer>> myCustomers_;
     platform::Ref<CustomerManager> manager_;
+    platform::ListenId spawned_;
     // Each locked unlockable is listened to once, however many entries name it.
-    std::vector<platform::Ref<progression::Unlockable>> listening_;
+    struct Listened {
+        platform::Ref<progression::Unlockable> unlockable;
+        platform::ListenId id;
+    };
+    std::vector<Listened> listening_;
 };
 
 }  // namespace bistro::customers

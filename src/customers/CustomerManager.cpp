@@ -18,7 +18,7 @@ void CustomerManager::OnCreated() {
     if (CustomerCountManager* counter = countManager_.Get(); counter && counter->wasCreated()) {
         counter->Attach(this);
     }
-    Humanoid_Customer::CheckedOut().Add(this, &CustomerManager::OnCheckedOut);
+    Listen(Humanoid_Customer::CheckedOut(), &CustomerManager::OnCheckedOut);
 }
 
 CustomerSpawner* CustomerManager::Spawner() const {
@@ -31,14 +31,6 @@ CustomerCountManager* CustomerManager::CountManager() const {
 
 void CustomerManager::OnFirstActivated() {
     timer_ = SpawnInterval;  // the first customer comes on the first frame
-}
-
-void CustomerManager::OnDestroyed() {
-    Humanoid_Customer::CheckedOut().Remove(this, &CustomerManager::OnCheckedOut);
-    if (Humanoid_Customer* c = allCustomer_.Get()) {
-        c->GotFirstDish.Remove(this, &CustomerManager::OnAllCustomerGotFirstDish);
-    }
-    allCustomer_.Reset();
 }
 
 Humanoid_Customer* CustomerManager::TrySpawnCustomer() {
@@ -70,7 +62,7 @@ void CustomerManager::UpdateAllCustomer(float deltaTime) {
     Humanoid_Customer* customer = spawner ? spawner->TrySpawnAllCustomer() : nullptr;
     if (!customer) return;  // tried again next frame
     allCustomer_ = customer;
-    customer->GotFirstDish.Add(this, &CustomerManager::OnAllCustomerGotFirstDish);
+    gotFirstDish_ = Listen(customer->GotFirstDish, &CustomerManager::OnAllCustomerGotFirstDish);
     canMoveToNextAllCustomer_ = false;
     allCustomerTimer_ = 0.0f;
     Spawned.Raise(customer);
@@ -80,13 +72,14 @@ void CustomerManager::UpdateAllCustomer(float deltaTime) {
 }
 
 void CustomerManager::OnAllCustomerGotFirstDish(Humanoid_Customer* customer) {
-    if (customer) customer->GotFirstDish.Remove(this, &CustomerManager::OnAllCustomerGotFirstDish);
+    // At most one customer is awaited at a time, so the connection is that customer's.
+    if (customer) Unlisten(gotFirstDish_);
     if (allCustomer_.Get() == customer) allCustomer_.Reset();
     canMoveToNextAllCustomer_ = true;
 }
 
 void CustomerManager::OnCheckedOut(Humanoid_Customer*) {
-    if (isActiveAndEnabled()) StartSequence(SpawnAfterCheckout());
+    if (isActiveAndEnabled()) StartSequence("SpawnAfterCheckout", SpawnAfterCheckout());
 }
 
 platform::Sequence CustomerManager::SpawnAfterCheckout() {

@@ -43,7 +43,6 @@ public:
     void OnCreated() override;
     void OnFirstActivated() override;
     void Update() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -69,6 +68,7 @@ private:
     float allCustomerTimer_ = 0.0f;
     bool canMoveToNextAllCustomer_ = true;
     platform::Ref<Humanoid_Customer> allCustomer_;  // the one whose first serving is awaited
+    platform::ListenId gotFirstDish_;
 };
 
 }  // namespace bistro::customers

@@ -18,11 +18,7 @@ void CustomerRushManager::OnCreated() {
             "CustomerRushManager on \"{}\": the scene has no customer spawner or count",
             sceneObject().name());
     }
-    Humanoid_Customer::CheckedOut().Add(this, &CustomerRushManager::OnCheckedOut);
-}
-
-void CustomerRushManager::OnDestroyed() {
-    Humanoid_Customer::CheckedOut().Remove(this, &CustomerRushManager::OnCheckedOut);
+    Listen(Humanoid_Customer::CheckedOut(), &CustomerRushManager::OnCheckedOut);
 }
 
 void CustomerRushManager::SetIsEnabled(bool enabled) {

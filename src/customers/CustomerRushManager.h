@@ -33,7 +33,6 @@ public:
 
     void OnCreated() override;
     void Update() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {

@@ -21,7 +21,7 @@ Humanoid_Customer* CustomerState::Customer() {
 
 void CustomerState::Enter() {
     StopAllSequences();
-    main_ = StartSequence(Run());
+    main_ = StartSequence("Run", Run());
 }
 
 void CustomerState::Exit() {

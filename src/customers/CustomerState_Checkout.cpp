@@ -32,7 +32,7 @@ void CustomerState_Checkout::Pay() {
 
 Sequence CustomerState_Checkout::Run() {
     hasPaid = false;
-    Humanoid_Customer* customer = Customer();
+    const platform::Ref<Humanoid_Customer> customer(Customer());
     if (!customer) co_return;
     if (CustomerPopup* popup = customer->Popup()) popup->Show(checkoutIcon, "");
 
@@ -56,7 +56,7 @@ Sequence CustomerState_Checkout::Run() {
             }
             if (timer >= kRefreshInterval) {
                 timer = 0.0f;
-                movement->SetDestination(queue->GetCustomerPosition(customer));
+                movement->SetDestination(queue->GetCustomerPosition(customer.Get()));
             }
         }
         co_await platform::NextFrame();

@@ -7,7 +7,7 @@
 namespace bistro::customers {
 
 platform::Sequence CustomerState_Checkout_All::Run() {
-    Humanoid_Customer* customer = Customer();
+    const platform::Ref<Humanoid_Customer> customer(Customer());
     if (!customer) co_return;
     if (CustomerPopup* popup = customer->Popup()) popup->SetIsActive(false);
     customer->InvokeCheckedOut();

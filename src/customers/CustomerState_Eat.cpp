@@ -12,7 +12,7 @@ namespace bistro::customers {
 
 using platform::Sequence;
 
-Sequence CustomerState_Eat::EatDishes(DiningSeatItemHolder* plates) {
+Sequence CustomerState_Eat::EatDishes(platform::Ref<DiningSeatItemHolder> plates) {
     // Dishes still landing on the plate are eaten once they are there.
     auto landed = [plates] { return plates->TotalItemCount() == plates->UsableItemCount(); };
     co_await platform::Until(landed);
@@ -24,7 +24,7 @@ Sequence CustomerState_Eat::EatDishes(DiningSeatItemHolder* plates) {
             eaten->sceneObject().SetActive(false);
         items::IItem* dirtyTemplate = dirtyDishInfo ? dirtyDishInfo->Template() : nullptr;
         if (items::IItem* dirty = dirtyTemplate ? dirtyTemplate->Create() : nullptr) {
-            items::ItemHelper::AddItemImmediate(dirty, plates);
+            items::ItemHelper::AddItemImmediate(dirty, plates.Get());
         }
     }
 }

@@ -24,7 +24,8 @@ void CustomerState_EatBase::Exit() {
 }
 
 Sequence CustomerState_EatBase::Run() {
-    Humanoid_Customer* customer = Customer();
+    // Handles only across the waits: the customer, its seat and both holders.
+    Ref<Humanoid_Customer> customer(Customer());
     if (!customer) co_return;
     if (CustomerPopup* popup = customer->Popup()) popup->Show(seatIcon, "");
 
@@ -32,20 +33,20 @@ Sequence CustomerState_EatBase::Run() {
     do {
         co_await platform::NextFrame();
     } while (!customer->SeatProvider() || !customer->SeatProvider()->TryGetEmptySeat(found));
-    found->SetCustomer(customer);
+    found->SetCustomer(customer.Get());
     seat_ = Ref<DiningSeat>(found);
 
     co_await characters::Movement_NavMeshExtensions::MoveAndRotateToTransform(
         customer->Movement(), found->CustomerPosition());
-    DiningSeat* seat = seat_.Get();
+    Ref<DiningSeat> seat = seat_;
     if (!seat) co_return;
     seat->SetSitting(true);
     SetAnimatorBool("Sit", true);
     co_await platform::WaitSeconds(kSitDuration);
     if (CustomerPopup* popup = customer->Popup()) popup->Show(hungryIcon, "");
 
-    CustomerItemHolder* hands = customer->ItemHolder();
-    DiningSeatItemHolder* plates = seat->ItemHolder();
+    Ref<CustomerItemHolder> hands(customer->ItemHolder());
+    Ref<DiningSeatItemHolder> plates(seat->ItemHolder());
     if (!hands || !plates) {
         platform::Log::Error("customer '{}' cannot eat: no hands or no plate holder",
                              customer->sceneObject().name());
@@ -58,8 +59,8 @@ Sequence CustomerState_EatBase::Run() {
         co_await platform::Until(usableInHands);
         items::IItem* dish = hands->ReleaseUsableItem();
         if (!dish) continue;
-        if (!items::ItemHelper::AddItem(dish, plates)) {
-            items::ItemHelper::AddItemImmediate(dish, hands);
+        if (!items::ItemHelper::AddItem(dish, plates.Get())) {
+            items::ItemHelper::AddItemImmediate(dish, hands.Get());
             if (!warned) {
                 warned = true;
                 platform::Log::Warning(

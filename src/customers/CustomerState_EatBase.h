@@ -33,7 +33,7 @@ protected:
 
     // Eats what the customer put on `plates` (the seat's plate area, which outlives the
     // state), turning the "Eat" animation on; ends when the meal is over.
-    virtual platform::Sequence EatDishes(DiningSeatItemHolder* plates) = 0;
+    virtual platform::Sequence EatDishes(platform::Ref<DiningSeatItemHolder> plates) = 0;
     // Pays at `seat` once the meal is over; `price` is what the dishes put on the plate cost.
     virtual void Pay(Humanoid_Customer& customer, DiningSeat& seat, int price) = 0;
 

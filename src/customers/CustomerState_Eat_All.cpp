@@ -10,7 +10,7 @@ namespace bistro::customers {
 
 using platform::Sequence;
 
-Sequence CustomerState_Eat_All::EatDishes(DiningSeatItemHolder* plates) {
+Sequence CustomerState_Eat_All::EatDishes(platform::Ref<DiningSeatItemHolder> plates) {
     SetAnimatorBool("Eat", true);
     auto usableOnPlate = [plates] { return plates->HasUsableItem(); };
     while (plates->HasItem()) {

@@ -22,7 +22,7 @@ public:
     }
 
 protected:
-    platform::Sequence EatDishes(DiningSeatItemHolder* plates) override;
+    platform::Sequence EatDishes(platform::Ref<DiningSeatItemHolder> plates) override;
     void Pay(Humanoid_Customer& customer, DiningSeat& seat, int price) override;
 };
 

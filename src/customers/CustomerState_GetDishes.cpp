@@ -13,7 +13,7 @@ using platform::Ref;
 using platform::Sequence;
 
 Sequence CustomerState_GetDishes::Run() {
-    Humanoid_Customer* customer = Customer();
+    const Ref<Humanoid_Customer> customer(Customer());
     if (!customer) co_return;
     const std::vector<CustomerOrder::OrderItem> order = customer->Order().Items;
     for (const CustomerOrder::OrderItem& item : order) {
@@ -31,7 +31,7 @@ Sequence CustomerState_GetDishes::Run() {
 
         co_await WalkToQueue(found->queue);
         if (atDishTableAudio) atDishTableAudio->PlayStatic3D(customer->transform().position());
-        platform::SequenceHandle keeping = StartSequence(KeepQueue(found->queue));
+        platform::SequenceHandle keeping = StartSequence("KeepQueue", KeepQueue(table->queue));
 
         for (int j = 0; j < item.Count; ++j) {
             if (j > 0) co_await platform::WaitSeconds(kTakeInterval);

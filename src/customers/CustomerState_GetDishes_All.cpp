@@ -30,7 +30,7 @@ void CustomerState_GetDishes_All::Exit() {
 
 Sequence CustomerState_GetDishes_All::Run() {
     hasGotFirstDish = false;
-    Humanoid_Customer* customer = Customer();
+    const Ref<Humanoid_Customer> customer(Customer());
     if (!customer) co_return;
     const std::vector<CustomerOrder::OrderItem> order = customer->Order().Items;
     for (const CustomerOrder::OrderItem& item : order) {
@@ -48,14 +48,14 @@ Sequence CustomerState_GetDishes_All::Run() {
         if (atDishTableAudio) atDishTableAudio->PlayStatic3D(customer->transform().position());
         if (DishTable* t = table.Get()) t->IsAllCustomerPresent = true;
         table_ = table;
-        platform::SequenceHandle keeping = StartSequence(KeepQueue(found->queue));
+        platform::SequenceHandle keeping = StartSequence("KeepQueue", KeepQueue(table->queue));
 
         auto servable = [table] {
             const items::TypedItemHolder* h = HolderOf(table);
             return h && h->HasUsableItem();
         };
         co_await platform::Until(servable);
-        co_await TakeAll(found);
+        co_await TakeAll(table);
 
         CustomerItemHolder* hands = customer->ItemHolder();
         if (!hands || hands->TotalItemCount() < minimumDishCount) {
@@ -64,7 +64,7 @@ Sequence CustomerState_GetDishes_All::Run() {
             while (waited < patience) {
                 waited += app().time().deltaTime;
                 if (servable()) {
-                    co_await TakeAll(table.Get());
+                    co_await TakeAll(table);
                     break;
                 }
                 co_await platform::NextFrame();
@@ -79,16 +79,15 @@ Sequence CustomerState_GetDishes_All::Run() {
     EnterNextState();
 }
 
-Sequence CustomerState_GetDishes_All::TakeAll(DishTable* start) {
-    const Ref<DishTable> table(start);
+Sequence CustomerState_GetDishes_All::TakeAll(Ref<DishTable> table) {
     auto servable = [table] {
         const items::TypedItemHolder* h = HolderOf(table);
         return h && h->HasUsableItem();
     };
     for (;;) {
         items::TypedItemHolder* holder = HolderOf(table);
-        Humanoid_Customer* customer = Customer();
-        CustomerItemHolder* hands = customer ? customer->ItemHolder() : nullptr;
+        const Ref<Humanoid_Customer> customer(Customer());
+        const Ref<CustomerItemHolder> hands(customer ? customer->ItemHolder() : nullptr);
         if (!holder || !hands || !hands->HasCapacity()) co_return;
         if (!holder->HasItem()) {
             co_await platform::WaitSeconds(kEmptyTableWait);
@@ -97,7 +96,7 @@ Sequence CustomerState_GetDishes_All::TakeAll(DishTable* start) {
         }
         // Servings still flying onto the table are waited for.
         co_await platform::Until(servable);
-        if (!items::ItemHelper::TransferItem(HolderOf(table), hands)) co_return;
+        if (!items::ItemHelper::TransferItem(HolderOf(table), hands.Get())) co_return;
         if (!hasGotFirstDish) {
             hasGotFirstDish = true;
             customer->InvokeGotFirstDish();

@@ -35,7 +35,7 @@ protected:
 
 private:
     // Takes servings until the table stays empty for kEmptyTableWait.
-    platform::Sequence TakeAll(DishTable* table);
+    platform::Sequence TakeAll(platform::Ref<DishTable> table);
 
     platform::Ref<DishTable> table_;  // where it stands, to clear the flag if cut short
 };

@@ -57,7 +57,7 @@ void DiningSeat::SetSitting(bool sitting) {
         graphics->transform().SetLocalPosition(target);
         return;
     }
-    chairMove_ = StartSequence(MoveGraphics(target, moveGraphicsDuration));
+    chairMove_ = StartSequence("MoveGraphics", MoveGraphics(target, moveGraphicsDuration));
 }
 
 Sequence DiningSeat::MoveGraphics(glm::vec3 target, float duration) {

@@ -54,17 +54,9 @@ void DishTableRefiller::OnCreated() {
         Log::Error("DishTableRefiller '{}' has no serving table above it", sceneObject().name());
         return;
     }
-    subscribedHolder_ = dishTable_->itemHolder;
-    if (items::TypedItemHolder* holder = subscribedHolder_.Get()) {
-        holder->ItemAdded.Add(this, &DishTableRefiller::RaiseFillRatioChanged);
-        holder->ItemReleased.Add(this, &DishTableRefiller::RaiseFillRatioChanged);
-    }
-}
-
-void DishTableRefiller::OnDestroyed() {
-    if (items::TypedItemHolder* holder = subscribedHolder_.Get()) {
-        holder->ItemAdded.Remove(this, &DishTableRefiller::RaiseFillRatioChanged);
-        holder->ItemReleased.Remove(this, &DishTableRefiller::RaiseFillRatioChanged);
+    if (items::TypedItemHolder* holder = dishTable_->itemHolder.Get()) {
+        Listen(holder->ItemAdded, &DishTableRefiller::RaiseFillRatioChanged);
+        Listen(holder->ItemReleased, &DishTableRefiller::RaiseFillRatioChanged);
     }
 }
 

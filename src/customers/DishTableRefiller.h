@@ -27,7 +27,6 @@ public:
     void Refill(int count);
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -39,7 +38,6 @@ private:
     void RaiseFillRatioChanged();
 
     platform::Ref<customers::DishTable> dishTable_;
-    platform::Ref<items::TypedItemHolder> subscribedHolder_;
 };
 
 }  // namespace bistro::customers

@@ -76,7 +76,7 @@ void ResourceStack::UpdateEffects(int count, bool animate, glm::vec3 position) {
         effects.emplace_back(piece);
         if (animate) {
             piece->transform().SetPosition(position + kAnimatedSpawnOffset);
-            StartSequence(MoveEffect(index, 0));
+            StartSequence("MoveEffect", MoveEffect(index, 0));
         } else {
             items::Formation* f = formation.Get();
             const glm::vec3 slot = f ? f->GetLocalPosition(index) : glm::vec3(0.0f);
@@ -164,7 +164,7 @@ void ResourceStack::OnFirstActivated() {
     } else {
         Log::Error("ResourceStack on \"{}\" has no resource manager", sceneObject().name());
     }
-    StartSequence(Wire());
+    StartSequence("Wire", Wire());
 }
 
 void ResourceStack::OnDisabled() {

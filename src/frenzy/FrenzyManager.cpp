@@ -39,12 +39,8 @@ void FrenzyEffectManager::OnFirstActivated() {
         return;
     }
     manager_ = platform::Ref<FrenzyManager>(f);
-    f->StateChanged.Add(this, &FrenzyEffectManager::Refresh);
+    Listen(f->StateChanged, &FrenzyEffectManager::Refresh);
     Refresh();
-}
-
-void FrenzyEffectManager::OnDestroyed() {
-    if (FrenzyManager* f = manager_.Get()) f->StateChanged.Remove(this, &FrenzyEffectManager::Refresh);
 }
 
 void FrenzyEffectManager::Refresh() {

@@ -55,7 +55,6 @@ public:
     platform::Ref<platform::SceneObject> effect;
 
     void OnFirstActivated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {

@@ -11,16 +11,8 @@ namespace bistro::items {
 void ItemGenerator::OnCreated() {
     TypedItemHolder* holder = itemHolder.Get();
     if (!holder) return;
-    holder->ItemReleased.Add(this, &ItemGenerator::OnItemReleased);
-    listenedHolder_ = itemHolder;
+    Listen(holder->ItemReleased, &ItemGenerator::OnItemReleased);
     if (itemInfo) holder->SetAllowedItems(itemInfo);
-}
-
-void ItemGenerator::OnDestroyed() {
-    if (TypedItemHolder* holder = listenedHolder_.Get()) {
-        holder->ItemReleased.Remove(this, &ItemGenerator::OnItemReleased);
-    }
-    listenedHolder_.Reset();
 }
 
 void ItemGenerator::OnItemReleased() {

@@ -23,7 +23,6 @@ public:
     IItemInfo* ItemInfo() const override { return itemInfo; }
 
     void OnCreated() override;
-    void OnDestroyed() override;
     void Update() override;
 
     template <class B>
@@ -39,8 +38,6 @@ public:
 
 private:
     void OnItemReleased();
-
-    platform::Ref<TypedItemHolder> listenedHolder_;
 };
 
 }  // namespace bistro::items

@@ -20,12 +20,10 @@ void ItemHolderFullIndicator::UpdateIndicator() {
 void ItemHolderFullIndicator::OnCreated() {
     GenericItemHolder* holder = itemHolder.Get();
     if (!holder) return;
-    listenedHolder_ = itemHolder;
-    holder->ItemAdded.Add(this, &ItemHolderFullIndicator::UpdateIndicator);
-    holder->ItemReleased.Add(this, &ItemHolderFullIndicator::UpdateIndicator);
-    listenedUpgrade_ = holder->CapacityUpgrade();
-    if (listenedUpgrade_)
-        listenedUpgrade_->Upgraded.Add(this, &ItemHolderFullIndicator::UpdateIndicator);
+    Listen(holder->ItemAdded, &ItemHolderFullIndicator::UpdateIndicator);
+    Listen(holder->ItemReleased, &ItemHolderFullIndicator::UpdateIndicator);
+    if (progression::UpgradeInfo_Int* upgrade = holder->CapacityUpgrade())
+        Listen(upgrade->Upgraded, &ItemHolderFullIndicator::UpdateIndicator);
 }
 
 void ItemHolderFullIndicator::OnFirstActivated() {
@@ -33,17 +31,6 @@ void ItemHolderFullIndicator::OnFirstActivated() {
     platform::SceneObject* sign = indicator.Get();
     if (holder && sign) sign->transform().SetParent(&holder->ItemHolder(), true);
     UpdateIndicator();
-}
-
-void ItemHolderFullIndicator::OnDestroyed() {
-    if (GenericItemHolder* holder = listenedHolder_.Get()) {
-        holder->ItemAdded.Remove(this, &ItemHolderFullIndicator::UpdateIndicator);
-        holder->ItemReleased.Remove(this, &ItemHolderFullIndicator::UpdateIndicator);
-    }
-    if (listenedUpgrade_)
-        listenedUpgrade_->Upgraded.Remove(this, &ItemHolderFullIndicator::UpdateIndicator);
-    listenedHolder_.Reset();
-    listenedUpgrade_ = nullptr;
 }
 
 }  // namespace bistro::items

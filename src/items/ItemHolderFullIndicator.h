@@ -25,7 +25,6 @@ public:
 
     void OnCreated() override;
     void OnFirstActivated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -39,11 +38,6 @@ public:
         b.Rule("indicator", "must name the sign to show",
                [](const ItemHolderFullIndicator& i) { return static_cast<bool>(i.indicator); });
     }
-
-private:
-    platform::Ref<GenericItemHolder> listenedHolder_;
-    // Assets outlive scenes: the one listened to is remembered so that it is the one left.
-    frame::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
 };
 
 }  // namespace bistro::items

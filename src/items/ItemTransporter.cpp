@@ -17,7 +17,7 @@ void ItemTransporter::OnFirstActivated() {
                    sceneObject().name());
         return;
     }
-    StartSequence(Run());
+    StartSequence("Run", Run());
 }
 
 void ItemTransporter::Refill() {

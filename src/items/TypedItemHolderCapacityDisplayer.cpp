@@ -22,29 +22,15 @@ void TypedItemHolderCapacityDisplayer::UpdateIcon() {
 void TypedItemHolderCapacityDisplayer::OnCreated() {
     TypedItemHolder* holder = itemHolder.Get();
     if (!holder) return;
-    listenedHolder_ = itemHolder;
-    holder->ItemAdded.Add(this, &TypedItemHolderCapacityDisplayer::UpdateText);
-    holder->ItemReleased.Add(this, &TypedItemHolderCapacityDisplayer::UpdateText);
-    listenedUpgrade_ = holder->CapacityUpgrade();
-    if (listenedUpgrade_)
-        listenedUpgrade_->Upgraded.Add(this, &TypedItemHolderCapacityDisplayer::UpdateText);
+    Listen(holder->ItemAdded, &TypedItemHolderCapacityDisplayer::UpdateText);
+    Listen(holder->ItemReleased, &TypedItemHolderCapacityDisplayer::UpdateText);
+    if (progression::UpgradeInfo_Int* upgrade = holder->CapacityUpgrade())
+        Listen(upgrade->Upgraded, &TypedItemHolderCapacityDisplayer::UpdateText);
 }
 
 void TypedItemHolderCapacityDisplayer::OnFirstActivated() {
     UpdateIcon();
     UpdateText();
-}
-
-void TypedItemHolderCapacityDisplayer::OnDestroyed() {
-    if (TypedItemHolder* holder = listenedHolder_.Get()) {
-        holder->ItemAdded.Remove(this, &TypedItemHolderCapacityDisplayer::UpdateText);
-        holder->ItemReleased.Remove(this, &TypedItemHolderCapacityDisplayer::UpdateText);
-    }
-    if (listenedUpgrade_) {
-        listenedUpgrade_->Upgraded.Remove(this, &TypedItemHolderCapacityDisplayer::UpdateText);
-    }
-    listenedHolder_.Reset();
-    listenedUpgrade_ = nullptr;
 }
 
 }  // namespace bistro::items

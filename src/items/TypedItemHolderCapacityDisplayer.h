@@ -25,7 +25,6 @@ public:
 
     void OnCreated() override;
     void OnFirstActivated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -37,10 +36,6 @@ public:
                    return static_cast<bool>(d.itemHolder);
                });
     }
-
-private:
-    platform::Ref<TypedItemHolder> listenedHolder_;
-    frame::UpgradeInfo_Int* listenedUpgrade_ = nullptr;
 };
 
 }  // namespace bistro::items

@@ -79,7 +79,7 @@ bool ChefManagerBase::RequiresNewIngredients() const {
 }
 
 void ChefManagerBase::Run(Ingredients ingredients) {
-    runSequence_ = StartSequence(RunSequence(std::move(ingredients)));
+    runSequence_ = StartSequence("RunSequence", RunSequence(std::move(ingredients)));
 }
 
 bool ChefManagerBase::TryCancelRun() {

@@ -19,30 +19,35 @@ void ChefManagerImpl::SetCurrentState(StateEnum state) {
     StateChanged.Raise();
 }
 
-Sequence ChefManagerImpl::RunPrep(ChefManagerBase* /*chefManager*/, Ingredients /*ingredients*/) {
+Sequence ChefManagerImpl::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                  Ingredients /*ingredients*/) {
     co_return;
 }
 
-Sequence ChefManagerImpl::RunMain(ChefManagerBase* /*chefManager*/, Ingredients /*ingredients*/) {
+Sequence ChefManagerImpl::RunMain(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                  Ingredients /*ingredients*/) {
     co_return;
 }
 
-Sequence ChefManagerImpl::RunFinish(ChefManagerBase* /*chefManager*/, Ingredients /*ingredients*/) {
+Sequence ChefManagerImpl::RunFinish(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                    Ingredients /*ingredients*/) {
     co_return;
 }
 
-Sequence ChefManagerImpl::Run(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl::Run(platform::Ref<ChefManagerBase> chefManager, Ingredients ingredients) {
     // A finishing phase goes on after a cancel request, and its manager is free again: a cook
     // arriving then joins that run instead of playing the finish a second time.
     if (app().sequences().IsRunning(runSequence_)) {
         if (!ingredients.empty()) Log::Error("Got new ingredients despite not needing them");
     } else {
-        runSequence_ = StartSequence(RunInternal(chefManager, std::move(ingredients)));
+        runSequence_ =
+            StartSequence("RunInternal", RunInternal(chefManager, std::move(ingredients)));
     }
     co_await WaitFor(runSequence_);
 }
 
-Sequence ChefManagerImpl::RunInternal(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl::RunInternal(platform::Ref<ChefManagerBase> chefManager,
+                                      Ingredients ingredients) {
     if (currentState_ == StateEnum::idle) {
         currentIngredients = std::move(ingredients);
         SetCurrentState(StateEnum::prepping);
@@ -55,7 +60,7 @@ Sequence ChefManagerImpl::RunInternal(ChefManagerBase* chefManager, Ingredients 
     }
     if (currentState_ == StateEnum::running) {
         // A separate sequence, so that a cancellation can stop the main phase on its own.
-        runMainSequence_ = StartSequence(RunMain(chefManager, currentIngredients));
+        runMainSequence_ = StartSequence("RunMain", RunMain(chefManager, currentIngredients));
         co_await WaitFor(runMainSequence_);
         SetCurrentState(StateEnum::finishing);
     }
@@ -102,8 +107,8 @@ void ChefManagerImpl::HideIngredients(const Ingredients& ingredients) {
     }
 }
 
-items::IItem* ChefManagerImpl::MakeDish(ChefManagerBase* chefManager, glm::vec3 position,
-                                        glm::quat rotation) {
+items::IItem* ChefManagerImpl::MakeDish(platform::Ref<ChefManagerBase> chefManager,
+                                        glm::vec3 position, glm::quat rotation) {
     CookingTable* table = chefManager ? chefManager->Table() : nullptr;
     items::IItemInfo* kind = table ? table->DishInfo() : nullptr;
     items::IItem* prototype = kind ? kind->Template() : nullptr;
@@ -117,7 +122,8 @@ items::IItem* ChefManagerImpl::MakeDish(ChefManagerBase* chefManager, glm::vec3 
     return dish;
 }
 
-Sequence ChefManagerImpl::HandDishOver(ChefManagerBase* chefManager, Ref<items::IItem> dish) {
+Sequence ChefManagerImpl::HandDishOver(platform::Ref<ChefManagerBase> chefManager,
+                                       Ref<items::IItem> dish) {
     CookingTable* table = chefManager ? chefManager->Table() : nullptr;
     Ref<items::IItemHolder> to(table ? table->DishHolder() : nullptr);
     while (items::IItem* d = dish.Get()) {
@@ -136,8 +142,8 @@ Sequence ChefManagerImpl::HandDishOver(ChefManagerBase* chefManager, Ref<items::
     co_await WaitSeconds(0.25f);
 }
 
-Sequence ChefManagerImpl::StandardFinish(ChefManagerBase* chefManager, items::IItemHolder* holder,
-                                         Ingredients ingredients) {
+Sequence ChefManagerImpl::StandardFinish(platform::Ref<ChefManagerBase> chefManager,
+                                         items::IItemHolder* holder, Ingredients ingredients) {
     if (!holder) {
         Log::Error("Station '{}' finished without its holder", sceneObject().name());
         co_return;

@@ -37,15 +37,18 @@ public:
     virtual bool SupportsCancellation() const { return true; }
     virtual bool RequiresChef() const = 0;
     // The phases; each ends at once unless a kind overrides it.
-    virtual platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients);
-    virtual platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients);
-    virtual platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients);
+    virtual platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                                       Ingredients ingredients);
+    virtual platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                       Ingredients ingredients);
+    virtual platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                         Ingredients ingredients);
     // Undoes what the main phase shows (tools, animation, smoke) when it is cut short.
     virtual void CancelRunMain() {}
 
     // Plays the run from the phase it is in and ends when it is over (or abandoned: a
     // cancelled run stops the inner sequence, and then this one is stopped with it).
-    platform::Sequence Run(ChefManagerBase* chefManager, Ingredients ingredients);
+    platform::Sequence Run(platform::Ref<ChefManagerBase> chefManager, Ingredients ingredients);
     // False in idle and for kinds that do not cancel. In finishing it answers true but lets
     // the phase complete. The state is never changed.
     bool TryCancelRun();
@@ -61,17 +64,20 @@ protected:
     static void HideIngredients(const Ingredients& ingredients);
     // A new dish from the table's dish kind, placed at the pose given; nullptr when the kind
     // has no template (logged).
-    items::IItem* MakeDish(ChefManagerBase* chefManager, glm::vec3 position, glm::quat rotation);
+    items::IItem* MakeDish(platform::Ref<ChefManagerBase> chefManager, glm::vec3 position,
+                           glm::quat rotation);
     // Adds the dish to the table's dish holder (it flies there), then waits 0.25 s. A full
     // holder keeps the dish waiting on the station until there is room.
-    platform::Sequence HandDishOver(ChefManagerBase* chefManager, platform::Ref<items::IItem> dish);
+    platform::Sequence HandDishOver(platform::Ref<ChefManagerBase> chefManager,
+                                    platform::Ref<items::IItem> dish);
     // Drops everything from the station's holder, hides the ingredients, makes the dish at
     // the holder's first slot and hands it over.
-    platform::Sequence StandardFinish(ChefManagerBase* chefManager, items::IItemHolder* holder,
-                                      Ingredients ingredients);
+    platform::Sequence StandardFinish(platform::Ref<ChefManagerBase> chefManager,
+                                      items::IItemHolder* holder, Ingredients ingredients);
 
 private:
-    platform::Sequence RunInternal(ChefManagerBase* chefManager, Ingredients ingredients);
+    platform::Sequence RunInternal(platform::Ref<ChefManagerBase> chefManager,
+                                   Ingredients ingredients);
 
     StateEnum currentState_ = StateEnum::idle;
     platform::SequenceHandle runSequence_;

@@ -12,26 +12,12 @@ ChefManagerBase* CookingTable::ChefManager() const {
 
 void CookingTable::OnCreated() {
     if (dishHolder && dishInfo) dishHolder->SetAllowedItems(dishInfo);
-    subscribedManager_ = chefManager;
     if (ChefManagerBase* manager = chefManager.Get())
-        manager->GotIdle.Add(this, &CookingTable::OnGotIdle);
-    subscribedHolders_ = ingredientHolders;
-    for (const Ref<CookingTableIngredientHolder>& holder : subscribedHolders_) {
-        if (holder) holder->ItemAdded.Add(this, &CookingTable::OnIngredientAdded);
+        Listen(manager->GotIdle, &CookingTable::OnGotIdle);
+    for (const Ref<CookingTableIngredientHolder>& holder : ingredientHolders) {
+        if (holder) Listen(holder->ItemAdded, &CookingTable::OnIngredientAdded);
     }
-    subscribedDishHolder_ = dishHolder;
-    if (dishHolder) dishHolder->ItemReleased.Add(this, &CookingTable::OnDishReleased);
-}
-
-void CookingTable::OnDestroyed() {
-    if (ChefManagerBase* manager = subscribedManager_.Get()) {
-        manager->GotIdle.Remove(this, &CookingTable::OnGotIdle);
-    }
-    for (const Ref<CookingTableIngredientHolder>& holder : subscribedHolders_) {
-        if (holder) holder->ItemAdded.Remove(this, &CookingTable::OnIngredientAdded);
-    }
-    if (subscribedDishHolder_)
-        subscribedDishHolder_->ItemReleased.Remove(this, &CookingTable::OnDishReleased);
+    if (dishHolder) Listen(dishHolder->ItemReleased, &CookingTable::OnDishReleased);
 }
 
 void CookingTable::OnFirstActivated() {

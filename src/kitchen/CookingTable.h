@@ -43,7 +43,6 @@ public:
 
     void OnCreated() override;
     void OnFirstActivated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -68,11 +67,6 @@ private:
     void OnIngredientAdded();
     void OnDishReleased();
     void OnGotIdle();
-
-    // The holders and manager the handlers were added to, so that they come off the same ones.
-    std::vector<platform::Ref<CookingTableIngredientHolder>> subscribedHolders_;
-    platform::Ref<items::TypedItemHolder> subscribedDishHolder_;
-    platform::Ref<ChefManagerBase> subscribedManager_;
 };
 
 }  // namespace bistro::kitchen

@@ -20,15 +20,8 @@ void PlayerChefManager::OnCreated() {
         Log::Error("Player chef manager '{}' has no cooking table above it", sceneObject().name());
         return;
     }
-    subscribedManager_ = cookingTable_->chefManager;
-    if (ChefManagerBase* manager = subscribedManager_.Get()) {
-        manager->Finished.Add(this, &PlayerChefManager::ChefManagerFinishedEventHandler);
-    }
-}
-
-void PlayerChefManager::OnDestroyed() {
-    if (ChefManagerBase* manager = subscribedManager_.Get()) {
-        manager->Finished.Remove(this, &PlayerChefManager::ChefManagerFinishedEventHandler);
+    if (ChefManagerBase* manager = cookingTable_->chefManager.Get()) {
+        Listen(manager->Finished, &PlayerChefManager::ChefManagerFinishedEventHandler);
     }
 }
 
@@ -66,7 +59,8 @@ void PlayerChefManager::PlayerEntered(characters::Humanoid_Player* player) {
     CookingTable* table = cookingTable_.Get();
     ChefManagerBase* manager = Manager();
     if (!table || !manager || manager->HasMainChef() || !table->CanRun()) return;
-    walkSequence_ = StartSequence(RunPlayerChef(Ref<characters::Humanoid_Player>(player)));
+    walkSequence_ =
+        StartSequence("RunPlayerChef", RunPlayerChef(Ref<characters::Humanoid_Player>(player)));
 }
 
 void PlayerChefManager::PlayerLeft(characters::Humanoid_Player* /*player*/) {
@@ -99,7 +93,7 @@ Sequence PlayerChefManager::RunPlayerChef(Ref<characters::Humanoid_Player> playe
         co_return;
     }
     if (manager->SupportsCancellation())
-        cancellationSequence_ = StartSequence(CheckCancellation(player));
+        cancellationSequence_ = StartSequence("CheckCancellation", CheckCancellation(player));
 }
 
 Sequence PlayerChefManager::CheckCancellation(Ref<characters::Humanoid_Player> player) {

@@ -41,7 +41,6 @@ public:
 
     void OnCreated() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -59,7 +58,6 @@ private:
     static bool IsDragging(characters::Humanoid_Player* player);
 
     platform::Ref<CookingTable> cookingTable_;
-    platform::Ref<ChefManagerBase> subscribedManager_;
     platform::Ref<characters::Humanoid_Player> playerAsChef_;
     platform::Ref<characters::Humanoid_Player> walkingPlayer_;
     bool pendingExit_ = false;

@@ -10,11 +10,12 @@ using namespace bistro::platform;
 void ButtonAudioSetter::OnFirstActivated() {
     Scene* scene = app().activeScene();
     if (!scene || !audio) return;
-    // The asset outlives every scene, so the listeners may keep a plain pointer to it.
+    // The asset outlives every scene, so the listeners may keep a plain pointer to it. They
+    // last until this setter is destroyed, with the scene that holds the buttons.
     VelmoAssets::Audio::ScriptableAudio* sound = audio;
     for (SceneObject* root : scene->RootObjects()) {
         for (Button* button : root->GetComponentsInChildren<Button>(true)) {
-            button->onClick.AddListener([sound] { sound->Play2D(); });
+            Listen(button->onClick, [sound] { sound->Play2D(); });
         }
     }
 }

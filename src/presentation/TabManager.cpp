@@ -6,7 +6,7 @@ void TabManager::OnCreated() {
     for (std::size_t i = 0; i < tabButtons.size(); ++i) {
         if (TabButton* b = tabButtons[i].Get()) {
             b->SetIndex(static_cast<int>(i));
-            b->onClick.Add(this, &TabManager::SelectTab);
+            Listen(b->onClick, &TabManager::SelectTab);
         }
     }
     if (startTabIndex >= 0) SelectTab(startTabIndex);
@@ -14,12 +14,6 @@ void TabManager::OnCreated() {
 
 void TabManager::OnEnabled() {
     if (defaultTabIndex >= 0) SelectTab(defaultTabIndex);
-}
-
-void TabManager::OnDestroyed() {
-    for (auto& ref : tabButtons) {
-        if (TabButton* b = ref.Get()) b->onClick.Remove(this, &TabManager::SelectTab);
-    }
 }
 
 void TabManager::SelectTab(int index) {

@@ -26,7 +26,6 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {

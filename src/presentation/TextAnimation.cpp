@@ -27,7 +27,7 @@ bool TextAnimation::IsAnimating() const {
 
 void TextAnimation::Animate() {
     StopSequence(running_);
-    running_ = StartSequence(Reveal());
+    running_ = StartSequence("Reveal", Reveal());
 }
 
 Sequence TextAnimation::Reveal() {

@@ -13,14 +13,7 @@ bool Condition_Unlockable::ConditionMet() {
 
 void Condition_Unlockable::OnCreated() {
     if (ConditionMet()) return;
-    Unlockable::StaticUnlocked().Add(this, &Condition_Unlockable::OnStaticUnlocked);
-    listening_ = true;
-}
-
-void Condition_Unlockable::OnDestroyed() {
-    if (listening_)
-        Unlockable::StaticUnlocked().Remove(this, &Condition_Unlockable::OnStaticUnlocked);
-    listening_ = false;
+    Listen(Unlockable::StaticUnlocked(), &Condition_Unlockable::OnStaticUnlocked);
 }
 
 void Condition_Unlockable::OnStaticUnlocked(const std::string& id) {

@@ -22,7 +22,6 @@ public:
 
     bool ConditionMet() override;
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -35,7 +34,6 @@ public:
 
 private:
     void OnStaticUnlocked(const std::string& id);
-    bool listening_ = false;
 };
 
 }  // namespace bistro::progression

@@ -13,7 +13,6 @@ public:
 
     bool ConditionMet() override { return upgradeInfo && upgradeInfo->Index() > 0; }
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -24,7 +23,6 @@ public:
 
 private:
     void OnUpgraded() { InvokeStateChanged(); }
-    bool listening_ = false;
 };
 
 }  // namespace bistro::progression

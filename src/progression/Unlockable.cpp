@@ -93,8 +93,9 @@ int Unlockable::PaymentStep() const {
 void Unlockable::OnCreated() {
     if (unlockTrigger) {
         platform::Ref<Unlockable> self(this);
-        // The trigger may outlive this pad: the handle turns the call into a no-op then.
-        unlockTrigger->onStay.AddListener([self](characters::Humanoid_Player* player) {
+        // The connection ends with this pad; the handle covers a call already under way when a
+        // listener before it destroys the pad.
+        Listen(unlockTrigger->onStay, [self](characters::Humanoid_Player* player) {
             if (Unlockable* u = self.Get()) u->OnUnlockTrigger(player);
         });
     }

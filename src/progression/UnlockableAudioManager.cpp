@@ -7,15 +7,8 @@ namespace bistro::progression {
 void UnlockableAudioManager::OnCreated() {
     if (!unlockable) unlockable = sceneObject().GetComponentInParent<Unlockable>(true);
     if (Unlockable* u = unlockable.Get()) {
-        subscribed_ = u;
-        u->PreUnlocked.Add(this, &UnlockableAudioManager::OnPreUnlocked);
+        Listen(u->PreUnlocked, &UnlockableAudioManager::OnPreUnlocked);
     }
-}
-
-void UnlockableAudioManager::OnDestroyed() {
-    if (Unlockable* u = subscribed_.Get())
-        u->PreUnlocked.Remove(this, &UnlockableAudioManager::OnPreUnlocked);
-    subscribed_.Reset();
 }
 
 void UnlockableAudioManager::OnPreUnlocked(Unlockable*) {

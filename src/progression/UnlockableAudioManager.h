@@ -17,7 +17,6 @@ public:
     VelmoAssets::Audio::ScriptableAudio* unlockedAudio = nullptr;  // may be null
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -27,7 +26,6 @@ public:
 
 private:
     void OnPreUnlocked(Unlockable* u);
-    platform::Ref<Unlockable> subscribed_;
 };
 
 }  // namespace bistro::progression

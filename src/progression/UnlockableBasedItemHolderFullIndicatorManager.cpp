@@ -8,23 +8,12 @@ void UnlockableBasedItemHolderFullIndicatorManager::OnCreated() {
     progression::Unlockable* pad = unlockable.Get();
     if (!pad || pad->IsUnlocked()) return;
     if (items::ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(false);
-    pad->Unlocked.Add(this, &UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked);
-    listened_ = unlockable;
-}
-
-void UnlockableBasedItemHolderFullIndicatorManager::OnDestroyed() {
-    StopListening();
+    listened_ = Listen(pad->Unlocked, &UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked);
 }
 
 void UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked(progression::Unlockable*) {
-    StopListening();
+    Unlisten(listened_);
     if (items::ItemHolderFullIndicator* i = indicator_.Get()) i->SetIsActive(true);
-}
-
-void UnlockableBasedItemHolderFullIndicatorManager::StopListening() {
-    if (progression::Unlockable* pad = listened_.Get())
-        pad->Unlocked.Remove(this, &UnlockableBasedItemHolderFullIndicatorManager::OnUnlocked);
-    listened_ = platform::Ref<progression::Unlockable>();
 }
 
 }  // namespace bistro::progression

@@ -18,7 +18,6 @@ public:
     items::ItemHolderFullIndicator* Indicator() const { return indicator_.Get(); }
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -31,10 +30,9 @@ public:
 
 private:
     void OnUnlocked(progression::Unlockable* unlocked);
-    void StopListening();
 
     platform::Ref<items::ItemHolderFullIndicator> indicator_;
-    platform::Ref<progression::Unlockable> listened_;
+    platform::ListenId listened_;
 };
 
 }  // namespace bistro::progression

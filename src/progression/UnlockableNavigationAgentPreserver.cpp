@@ -13,19 +13,11 @@ void UnlockableNavigationAgentPreserver::OnCreated() {
     Unlockable* u = unlockable.Get();
     if (!u || u->IsUnlocked()) return;
     SetAgentsActive(false);
-    subscribed_ = u;
-    u->Unlocked.Add(this, &UnlockableNavigationAgentPreserver::OnUnlocked);
-}
-
-void UnlockableNavigationAgentPreserver::OnDestroyed() {
-    if (Unlockable* u = subscribed_.Get())
-        u->Unlocked.Remove(this, &UnlockableNavigationAgentPreserver::OnUnlocked);
-    subscribed_.Reset();
+    unlocked_ = Listen(u->Unlocked, &UnlockableNavigationAgentPreserver::OnUnlocked);
 }
 
 void UnlockableNavigationAgentPreserver::OnUnlocked(Unlockable* u) {
-    if (u) u->Unlocked.Remove(this, &UnlockableNavigationAgentPreserver::OnUnlocked);
-    subscribed_.Reset();
+    if (u) Unlisten(unlocked_);
     SetAgentsActive(true);
 }
 

@@ -22,7 +22,6 @@ public:
     const std::vector<platform::Ref<platform::NavMeshAgent>>& Agents() const { return agents_; }
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -34,7 +33,7 @@ private:
     void SetAgentsActive(bool active);
 
     std::vector<platform::Ref<platform::NavMeshAgent>> agents_;
-    platform::Ref<Unlockable> subscribed_;
+    platform::ListenId unlocked_;
 };
 
 }  // namespace bistro::progression

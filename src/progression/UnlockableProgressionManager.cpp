@@ -17,9 +17,12 @@ void UnlockableProgressionManager::OnCreated() {
         }
         const bool unlocked = requirement->IsUnlocked();
         if (!unlocked &&
-            std::find(listening_.begin(), listening_.end(), requirement) == listening_.end()) {
-            listening_.emplace_back(requirement);
-            requirement->Unlocked.Add(this, &UnlockableProgressionManager::OnRequirementUnlocked);
+            std::find_if(listening_.begin(), listening_.end(), [requirement](const Listened& l) {
+                return l.requirement == requirement;
+            }) == listening_.end()) {
+            listening_.push_back(
+                {requirement, Listen(requirement->Unlocked,
+                                     &UnlockableProgressionManager::OnRequirementUnlocked)});
         }
         for (const TargetData& target : data.targets) {
             if (Unlockable* u = target.unlockable.Get()) u->SetIsAvailable(unlocked);
@@ -27,19 +30,13 @@ void UnlockableProgressionManager::OnCreated() {
     }
 }
 
-void UnlockableProgressionManager::OnDestroyed() {
-    for (const auto& ref : listening_) {
-        if (Unlockable* u = ref.Get())
-            u->Unlocked.Remove(this, &UnlockableProgressionManager::OnRequirementUnlocked);
-    }
-    listening_.clear();
-}
-
 void UnlockableProgressionManager::OnRequirementUnlocked(Unlockable* requirement) {
-    auto it = std::find(listening_.begin(), listening_.end(), requirement);
+    auto it = std::find_if(listening_.begin(), listening_.end(), [requirement](const Listened& l) {
+        return l.requirement == requirement;
+    });
     if (it == listening_.end()) return;
+    Unlisten(it->id);
     listening_.erase(it);
-    requirement->Unlocked.Remove(this, &UnlockableProgressionManager::OnRequirementUnlocked);
     for (const ProgressionData& data : progressionDatas) {
         if (data.requirement.Get() != requirement) continue;
         for (const FocusTargetData& pre : data.preFocusTargets)

@@ -62,7 +62,6 @@ public:
     Unlockable* FindRequirement(const Unlockable* unlockable) const;
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -81,7 +80,11 @@ private:
     void Focus(platform::SceneObject* target, float duration);
 
     // Each locked requirement is listened to once, however many entries name it.
-    std::vector<platform::Ref<Unlockable>> listening_;
+    struct Listened {
+        platform::Ref<Unlockable> requirement;
+        platform::ListenId id;
+    };
+    std::vector<Listened> listening_;
 };
 
 }  // namespace bistro::progression

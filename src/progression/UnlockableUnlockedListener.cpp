@@ -7,22 +7,13 @@ namespace bistro::progression {
 void UnlockableUnlockedListener::OnCreated() {
     if (!unlockable) unlockable = sceneObject().GetComponentInParent<Unlockable>(true);
     if (Unlockable* u = unlockable.Get()) {
-        subscribed_ = u;
-        u->PreUnlocked.Add(this, &UnlockableUnlockedListener::OnPreUnlocked);
-        u->Unlocked.Add(this, &UnlockableUnlockedListener::OnUnlocked);
+        Listen(u->PreUnlocked, &UnlockableUnlockedListener::OnPreUnlocked);
+        Listen(u->Unlocked, &UnlockableUnlockedListener::OnUnlocked);
     }
 }
 
 void UnlockableUnlockedListener::OnFirstActivated() {
     if (const Unlockable* u = unlockable.Get()) onState.Invoke(u->IsUnlocked());
-}
-
-void UnlockableUnlockedListener::OnDestroyed() {
-    if (Unlockable* u = subscribed_.Get()) {
-        u->PreUnlocked.Remove(this, &UnlockableUnlockedListener::OnPreUnlocked);
-        u->Unlocked.Remove(this, &UnlockableUnlockedListener::OnUnlocked);
-    }
-    subscribed_.Reset();
 }
 
 void UnlockableUnlockedListener::OnPreUnlocked(Unlockable*) {

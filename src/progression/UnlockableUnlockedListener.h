@@ -22,7 +22,6 @@ public:
 
     void OnCreated() override;
     void OnFirstActivated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -35,7 +34,6 @@ public:
 private:
     void OnPreUnlocked(Unlockable* u);
     void OnUnlocked(Unlockable* u);
-    platform::Ref<Unlockable> subscribed_;
 };
 
 }  // namespace bistro::progression

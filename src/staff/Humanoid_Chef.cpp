@@ -17,7 +17,7 @@ kitchen::ChefManagerBase* Humanoid_Chef::Manager() const {
 void Humanoid_Chef::GoToTable() {
     if (!isActiveAndEnabled()) return;
     StopSequence(walk_);
-    walk_ = StartSequence(WalkToTable());
+    walk_ = StartSequence("WalkToTable", WalkToTable());
 }
 
 Sequence Humanoid_Chef::WalkToTable() {

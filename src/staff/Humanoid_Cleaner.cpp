@@ -22,7 +22,7 @@ void Humanoid_Cleaner::OnCreated() {
 void Humanoid_Cleaner::OnEnabled() {
     Humanoid_Staff::OnEnabled();
     targetSeat_.Reset();
-    StartSequence(WorkLoop());
+    StartSequence("WorkLoop", WorkLoop());
 }
 
 Sequence Humanoid_Cleaner::WorkLoop() {

@@ -66,7 +66,7 @@ bool Humanoid_Staff::TrySelectTarget() {
 void Humanoid_Staff::StartTargetLoop() {
     currentTarget_ = -1;
     if (StaffItemHolder_Typed* hands = ItemHolder()) hands->ResetAllowedItems();
-    StartSequence(TargetLoop());
+    StartSequence("TargetLoop", TargetLoop());
 }
 
 Sequence Humanoid_Staff::RunTarget(int /*index*/) {

@@ -18,13 +18,8 @@ void RewardedWorkerSpeedManager::OnCreated() {
 void RewardedWorkerSpeedManager::OnFirstActivated() {
     frenzy_ = frenzy::FrenzyManager::Instance();
     if (frenzy::FrenzyManager* f = frenzy_.Get())
-        f->StateChanged.Add(this, &RewardedWorkerSpeedManager::Apply);
+        Listen(f->StateChanged, &RewardedWorkerSpeedManager::Apply);
     Apply();
-}
-
-void RewardedWorkerSpeedManager::OnDestroyed() {
-    if (frenzy::FrenzyManager* f = frenzy_.Get())
-        f->StateChanged.Remove(this, &RewardedWorkerSpeedManager::Apply);
 }
 
 void RewardedWorkerSpeedManager::Apply() {

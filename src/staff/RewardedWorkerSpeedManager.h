@@ -18,7 +18,6 @@ public:
 
     void OnCreated() override;
     void OnFirstActivated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& /*b*/) {}

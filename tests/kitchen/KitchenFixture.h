@@ -48,18 +48,20 @@ public:
     bool RequiresChef() const override { return requiresChef; }
     bool SupportsCancellation() const override { return cancellable; }
 
-    platform::Sequence RunPrep(kitchen::ChefManagerBase* /*m*/, Ingredients in) override {
+    platform::Sequence RunPrep(platform::Ref<kitchen::ChefManagerBase> /*m*/,
+                               Ingredients in) override {
         ++prepStarts;
         SendIngredients(in, holder.Get());
         co_await platform::WaitSeconds(prepSeconds);
     }
-    platform::Sequence RunMain(kitchen::ChefManagerBase* m, Ingredients in) override {
+    platform::Sequence RunMain(platform::Ref<kitchen::ChefManagerBase> m, Ingredients in) override {
         ++mainStarts;
         mainDurations.push_back(m->Duration());
         mainIngredients.push_back(in);
         co_await platform::WaitSeconds(m->Duration());
     }
-    platform::Sequence RunFinish(kitchen::ChefManagerBase* m, Ingredients in) override {
+    platform::Sequence RunFinish(platform::Ref<kitchen::ChefManagerBase> m,
+                                 Ingredients in) override {
         ++finishStarts;
         co_await platform::WaitSeconds(finishSeconds);
         co_await StandardFinish(m, holder.Get(), in);

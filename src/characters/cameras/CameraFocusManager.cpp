@@ -50,7 +50,7 @@ void CameraFocusManager::OnEnabled() {
 
 void CameraFocusManager::StartRunner() {
     if (isRunning_ || targets_.empty() || !isActiveAndEnabled()) return;
-    runner_ = StartSequence(Run());
+    runner_ = StartSequence("Run", Run());
 }
 
 void CameraFocusManager::Show(FocusTarget& entry) {

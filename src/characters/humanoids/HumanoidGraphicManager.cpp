@@ -45,7 +45,7 @@ void HumanoidGraphicManager::SetGraphicForward(glm::vec3 forward) {
 void HumanoidGraphicManager::GradualSetGraphicForward(std::function<glm::vec3()> wanted) {
     StopAllSequences();
     if (!wanted) return;
-    StartSequence(TurnHolder(std::move(wanted)));
+    StartSequence("TurnHolder", TurnHolder(std::move(wanted)));
 }
 
 Sequence HumanoidGraphicManager::TurnHolder(std::function<glm::vec3()> wanted) {

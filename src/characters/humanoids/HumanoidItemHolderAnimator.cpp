@@ -19,31 +19,16 @@ void HumanoidItemHolderAnimator::OnCreated() {
     holder_ = GetComponent<items::HumanoidItemHolder>();
     manager_ = GetComponent<HumanoidGraphicManager>();
     if (items::HumanoidItemHolder* h = holder_.Get()) {
-        h->ItemAdded.Add(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
-        h->ItemReleased.Add(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
-        h->IsActiveChanged.Add(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
+        Listen(h->ItemAdded, &HumanoidItemHolderAnimator::UpdateTargetWeight);
+        Listen(h->ItemReleased, &HumanoidItemHolderAnimator::UpdateTargetWeight);
+        Listen(h->IsActiveChanged, &HumanoidItemHolderAnimator::UpdateTargetWeight);
     }
     if (HumanoidGraphicManager* m = manager_.Get()) {
-        m->Set.Add(this, &HumanoidItemHolderAnimator::OnGraphicSet);
-        m->Unset.Add(this, &HumanoidItemHolderAnimator::OnGraphicUnset);
+        Listen(m->Set, &HumanoidItemHolderAnimator::OnGraphicSet);
+        Listen(m->Unset, &HumanoidItemHolderAnimator::OnGraphicUnset);
         if (HumanoidGraphic* g = m->GetHumanoidGraphic()) OnGraphicSet(g);
     }
     UpdateTargetWeight();
-}
-
-void HumanoidItemHolderAnimator::OnDestroyed() {
-    if (items::HumanoidItemHolder* h = holder_.Get()) {
-        h->ItemAdded.Remove(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
-        h->ItemReleased.Remove(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
-        h->IsActiveChanged.Remove(this, &HumanoidItemHolderAnimator::UpdateTargetWeight);
-    }
-    if (HumanoidGraphicManager* m = manager_.Get()) {
-        m->Set.Remove(this, &HumanoidItemHolderAnimator::OnGraphicSet);
-        m->Unset.Remove(this, &HumanoidItemHolderAnimator::OnGraphicUnset);
-    }
-    if (IKPassRelay* r = relay_.Get())
-        r->IKPass.Remove(this, &HumanoidItemHolderAnimator::OnIKPass);
-    relay_.Reset();
 }
 
 void HumanoidItemHolderAnimator::UpdateTargetWeight() {
@@ -54,16 +39,15 @@ void HumanoidItemHolderAnimator::UpdateTargetWeight() {
 void HumanoidItemHolderAnimator::OnGraphicSet(HumanoidGraphic* graphic) {
     IKPassRelay* relay = graphic ? graphic->GetIKPassRelay() : nullptr;
     if (!relay || relay == relay_.Get()) return;
-    if (IKPassRelay* old = relay_.Get())
-        old->IKPass.Remove(this, &HumanoidItemHolderAnimator::OnIKPass);
-    relay->IKPass.Add(this, &HumanoidItemHolderAnimator::OnIKPass);
+    Unlisten(ikPass_);
+    ikPass_ = Listen(relay->IKPass, &HumanoidItemHolderAnimator::OnIKPass);
     relay_ = relay;
 }
 
 void HumanoidItemHolderAnimator::OnGraphicUnset(HumanoidGraphic* graphic) {
     IKPassRelay* relay = relay_.Get();
     if (!relay || !graphic || graphic->GetIKPassRelay() != relay) return;
-    relay->IKPass.Remove(this, &HumanoidItemHolderAnimator::OnIKPass);
+    Unlisten(ikPass_);
     relay_.Reset();
 }
 

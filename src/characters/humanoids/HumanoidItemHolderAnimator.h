@@ -33,7 +33,6 @@ public:
 
     void OnCreated() override;
     void Update() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -51,6 +50,7 @@ private:
     platform::Ref<items::HumanoidItemHolder> holder_;
     platform::Ref<HumanoidGraphicManager> manager_;
     platform::Ref<IKPassRelay> relay_;
+    platform::ListenId ikPass_;
 };
 
 }  // namespace bistro::characters

@@ -38,7 +38,7 @@ void LoadingManager::LoadAsync(const std::string& sceneName) {
         app().CancelSceneLoad(S().operation);
         S().operation.reset();
     }
-    loadSequence_ = StartSequence(LoadSequence(sceneName));
+    loadSequence_ = StartSequence("LoadSequence", LoadSequence(sceneName));
 }
 
 bool LoadingManager::IsLoading() { return S().isLoading; }

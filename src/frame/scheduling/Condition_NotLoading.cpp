@@ -9,13 +9,8 @@ bool Condition_NotLoading::ConditionMet() {
 }
 
 void Condition_NotLoading::OnCreated() {
-    LoadingManager::LoadingStarted().Add(this, &Condition_NotLoading::OnLoadingChanged);
-    LoadingManager::LoadingFinished().Add(this, &Condition_NotLoading::OnLoadingChanged);
-}
-
-void Condition_NotLoading::OnDestroyed() {
-    LoadingManager::LoadingStarted().Remove(this, &Condition_NotLoading::OnLoadingChanged);
-    LoadingManager::LoadingFinished().Remove(this, &Condition_NotLoading::OnLoadingChanged);
+    Listen(LoadingManager::LoadingStarted(), &Condition_NotLoading::OnLoadingChanged);
+    Listen(LoadingManager::LoadingFinished(), &Condition_NotLoading::OnLoadingChanged);
 }
 
 }  // namespace bistro::frame

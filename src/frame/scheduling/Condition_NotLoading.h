@@ -11,7 +11,6 @@ public:
     bool ConditionMet() override;
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {

@@ -5,7 +5,7 @@ namespace bistro::frame {
 using namespace bistro::platform;
 
 void DelayedActionRunner::Run() {
-    StartSequence(RunAfterDelay(delay));
+    StartSequence("RunAfterDelay", RunAfterDelay(delay));
 }
 
 Sequence DelayedActionRunner::RunAfterDelay(float seconds) {

@@ -8,7 +8,7 @@ using namespace bistro::platform;
 
 void DelayedActionSequence::Run() {
     StopSequence(running_);
-    running_ = StartSequence(RunAll());
+    running_ = StartSequence("RunAll", RunAll());
 }
 
 bool DelayedActionSequence::IsRunning() const {

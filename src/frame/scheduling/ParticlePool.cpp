@@ -12,12 +12,13 @@ ParticlePool* ParticlePool::Play(glm::vec3 localPosition, float size, bool autoF
     instance->transform().SetLocalScale(glm::vec3(size));
     instance->transform().SetLocalPosition(localPosition);
     if (ParticleEffect* effect = instance->Particle.Get()) effect->Play();
-    if (autoFinish) instance->StartSequence(instance->FinishAfter(instance->ParticleDuration));
+    if (autoFinish)
+        instance->StartSequence("FinishAfter", instance->FinishAfter(instance->ParticleDuration));
     return instance;
 }
 
 void ParticlePool::PlayOneTimeUse() {
-    StartSequence(FinishAfter(ParticleDuration));
+    StartSequence("FinishAfter", FinishAfter(ParticleDuration));
     if (ParticleEffect* effect = Particle.Get()) effect->Play();
 }
 

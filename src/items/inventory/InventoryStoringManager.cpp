@@ -24,19 +24,12 @@ void InventoryStoringManager::OnCreated() {
                    sceneObject().name());
         return;
     }
-    if (saveOnInventoryChanges) {
-        inventory->ItemValueChangedEvent.Add(this, &InventoryStoringManager::OnItemValueChanged);
-        listening_ = true;
-    }
+    if (saveOnInventoryChanges)
+        Listen(inventory->ItemValueChangedEvent, &InventoryStoringManager::OnItemValueChanged);
     Load();
 }
 
 void InventoryStoringManager::OnDestroyed() {
-    Inventory* inventory = inventory_.Get();
-    if (listening_ && inventory) {
-        inventory->ItemValueChangedEvent.Remove(this, &InventoryStoringManager::OnItemValueChanged);
-    }
-    listening_ = false;
     Save();
 }
 

@@ -47,7 +47,6 @@ private:
                             platform::Transform* origin);
 
     platform::Ref<Inventory> inventory_;
-    bool listening_ = false;
 };
 
 }  // namespace bistro::TandriAssets::Inventory

@@ -7,13 +7,13 @@ namespace bistro::kitchen {
 
 using namespace bistro::platform;
 
-Sequence ChefManagerImpl_Blender::RunPrep(ChefManagerBase* /*chefManager*/,
+Sequence ChefManagerImpl_Blender::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
                                           Ingredients ingredients) {
     SendIngredients(ingredients, blenderItemHolder.Get());
     co_return;
 }
 
-Sequence ChefManagerImpl_Blender::RunMain(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_Blender::RunMain(platform::Ref<ChefManagerBase> chefManager,
                                           Ingredients /*ingredients*/) {
     const float d = chefManager->Duration();
     if (characters::ObjectShaker* shaker = blenderShaker.Get()) shaker->SetShake(true);
@@ -22,7 +22,8 @@ Sequence ChefManagerImpl_Blender::RunMain(ChefManagerBase* chefManager,
     StopBlending();
 }
 
-Sequence ChefManagerImpl_Blender::RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_Blender::RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                            Ingredients ingredients) {
     co_await StandardFinish(chefManager, blenderItemHolder.Get(), ingredients);
 }
 

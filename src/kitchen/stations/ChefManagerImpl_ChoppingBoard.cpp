@@ -7,13 +7,13 @@ namespace bistro::kitchen {
 
 using namespace bistro::platform;
 
-Sequence ChefManagerImpl_ChoppingBoard::RunPrep(ChefManagerBase* /*chefManager*/,
+Sequence ChefManagerImpl_ChoppingBoard::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
                                                 Ingredients ingredients) {
     SendIngredients(ingredients, boardItemHolder.Get());
     co_return;
 }
 
-Sequence ChefManagerImpl_ChoppingBoard::RunFinish(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_ChoppingBoard::RunFinish(platform::Ref<ChefManagerBase> chefManager,
                                                   Ingredients ingredients) {
     co_await StandardFinish(chefManager, boardItemHolder.Get(), ingredients);
 }

@@ -18,8 +18,10 @@ public:
     platform::Ref<platform::SceneObject> knife;
     platform::Ref<platform::SceneObject> defaultKnifePosition;
 
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
 
     void SetChop(characters::Humanoid* cook, bool on);
     void AlignKnife(const platform::Transform* reference) { AlignTool(reference); }

@@ -13,7 +13,7 @@ float ChefManagerImpl_DoughRoller::ToRollerDuration() const {
     return items::ItemHelper::GetMoveDuration(rollerItemHolder.Get());
 }
 
-Sequence ChefManagerImpl_DoughRoller::RunPrep(ChefManagerBase* /*chefManager*/,
+Sequence ChefManagerImpl_DoughRoller::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
                                               Ingredients ingredients) {
     SendIngredients(ingredients, rollerItemHolder.Get());
     co_await WaitSeconds(ToRollerDuration());
@@ -21,7 +21,7 @@ Sequence ChefManagerImpl_DoughRoller::RunPrep(ChefManagerBase* /*chefManager*/,
     HideIngredients(ingredients);
 }
 
-Sequence ChefManagerImpl_DoughRoller::RunMain(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_DoughRoller::RunMain(platform::Ref<ChefManagerBase> chefManager,
                                               Ingredients /*ingredients*/) {
     const float length = chefManager->Duration() - ToRollerDuration();
     const float rate = StationParts::RateFor(length);
@@ -35,7 +35,7 @@ Sequence ChefManagerImpl_DoughRoller::RunMain(ChefManagerBase* chefManager,
     StopRolling();
 }
 
-Sequence ChefManagerImpl_DoughRoller::RunFinish(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_DoughRoller::RunFinish(platform::Ref<ChefManagerBase> chefManager,
                                                 Ingredients /*ingredients*/) {
     const StationParts::Pose at = StationParts::SlotPose(rollerItemHolder.Get());
     co_await HandDishOver(chefManager, MakeDish(chefManager, at.position, at.rotation));

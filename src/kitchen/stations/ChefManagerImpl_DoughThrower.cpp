@@ -13,7 +13,7 @@ float ChefManagerImpl_DoughThrower::ToItemHolderDuration() const {
     return items::ItemHelper::GetMoveDuration(itemHolder.Get());
 }
 
-Sequence ChefManagerImpl_DoughThrower::RunPrep(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_DoughThrower::RunPrep(platform::Ref<ChefManagerBase> chefManager,
                                                Ingredients ingredients) {
     SendIngredients(ingredients, itemHolder.Get());
     co_await WaitSeconds(ToItemHolderDuration());
@@ -26,7 +26,7 @@ Sequence ChefManagerImpl_DoughThrower::RunPrep(ChefManagerBase* chefManager,
     items::ItemHelper::AddItemImmediate(dough, counter);
 }
 
-Sequence ChefManagerImpl_DoughThrower::RunMain(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_DoughThrower::RunMain(platform::Ref<ChefManagerBase> chefManager,
                                                Ingredients /*ingredients*/) {
     const float length = chefManager->Duration() - ToItemHolderDuration();
     const float rate = StationParts::RateFor(length);
@@ -40,7 +40,7 @@ Sequence ChefManagerImpl_DoughThrower::RunMain(ChefManagerBase* chefManager,
     StopThrowing();
 }
 
-Sequence ChefManagerImpl_DoughThrower::RunFinish(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_DoughThrower::RunFinish(platform::Ref<ChefManagerBase> chefManager,
                                                  Ingredients /*ingredients*/) {
     // The dough leaves the counter as it is handed over, so the counter is free for the
     // next run's ingredients.

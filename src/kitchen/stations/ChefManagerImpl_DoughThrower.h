@@ -26,9 +26,12 @@ public:
     platform::Ref<items::IItem> dish;
 
     bool RequiresChef() const override { return true; }
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
     void CancelRunMain() override;
 
     float ToItemHolderDuration() const;

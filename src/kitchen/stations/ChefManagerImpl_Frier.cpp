@@ -12,22 +12,21 @@ namespace bistro::kitchen {
 using namespace bistro::platform;
 
 void ChefManagerImpl_Frier::SetChef(characters::Humanoid* cook) {
-    if (characters::IKPassRelay* old = relay_.Get())
-        old->IKPass.Remove(this, &ChefManagerImpl_Frier::OnIKPass);
-    relay_.Reset();
+    Unlisten(ikPass_);
     chef_ = cook;
     if (characters::IKPassRelay* relay = StationCook::IKPassRelayOf(cook)) {
-        relay->IKPass.Add(this, &ChefManagerImpl_Frier::OnIKPass);
-        relay_ = relay;
+        ikPass_ = Listen(relay->IKPass, &ChefManagerImpl_Frier::OnIKPass);
     }
 }
 
-Sequence ChefManagerImpl_Frier::RunPrep(ChefManagerBase* /*chefManager*/, Ingredients ingredients) {
+Sequence ChefManagerImpl_Frier::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                        Ingredients ingredients) {
     SendIngredients(ingredients, panItemHolder.Get());
     co_return;
 }
 
-Sequence ChefManagerImpl_Frier::RunMain(ChefManagerBase* chefManager, Ingredients /*ingredients*/) {
+Sequence ChefManagerImpl_Frier::RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                        Ingredients /*ingredients*/) {
     const float d = chefManager->Duration();
     SetChef(chefManager->CurrentChef());
     isRunning = true;
@@ -39,20 +38,14 @@ Sequence ChefManagerImpl_Frier::RunMain(ChefManagerBase* chefManager, Ingredient
     isRunning = false;
 }
 
-Sequence ChefManagerImpl_Frier::RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_Frier::RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                          Ingredients ingredients) {
     co_await StandardFinish(chefManager, panItemHolder.Get(), ingredients);
 }
 
 void ChefManagerImpl_Frier::CancelRunMain() {
     StationParts::Stop(smokeParticle.Get());
     isRunning = false;
-}
-
-void ChefManagerImpl_Frier::OnDestroyed() {
-    if (characters::IKPassRelay* relay = relay_.Get())
-        relay->IKPass.Remove(this, &ChefManagerImpl_Frier::OnIKPass);
-    relay_.Reset();
-    ChefManagerImpl::OnDestroyed();
 }
 
 void ChefManagerImpl_Frier::OnIKPass(int /*layer*/) {

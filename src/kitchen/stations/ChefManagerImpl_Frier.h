@@ -35,12 +35,13 @@ public:
     void SetChef(characters::Humanoid* cook);
 
     bool RequiresChef() const override { return true; }
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
     void CancelRunMain() override;
-
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -57,7 +58,7 @@ private:
     void OnIKPass(int layer);
 
     platform::Ref<characters::Humanoid> chef_;
-    platform::Ref<characters::IKPassRelay> relay_;
+    platform::ListenId ikPass_;
 };
 
 }  // namespace bistro::kitchen

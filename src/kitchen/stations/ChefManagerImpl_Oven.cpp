@@ -13,7 +13,8 @@ float ChefManagerImpl_Oven::ToOvenDuration() const {
     return items::ItemHelper::GetMoveDuration(ovenItemHolder.Get());
 }
 
-Sequence ChefManagerImpl_Oven::RunMain(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_Oven::RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                       Ingredients ingredients) {
     chef = chefManager->CurrentChef();
     isRunning = true;
     StationParts::Play(smokeParticle.Get());
@@ -36,7 +37,8 @@ Sequence ChefManagerImpl_Oven::RunMain(ChefManagerBase* chefManager, Ingredients
     StationParts::Stop(smokeParticle.Get());
 }
 
-Sequence ChefManagerImpl_Oven::RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_Oven::RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                         Ingredients ingredients) {
     co_await StandardFinish(chefManager, ovenItemHolder.Get(), ingredients);
     isRunning = false;
 }

@@ -31,8 +31,10 @@ public:
 
     bool SupportsCancellation() const override { return false; }
     bool RequiresChef() const override { return true; }
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
 
     float ToOvenDuration() const;
 

@@ -12,7 +12,7 @@ float ChefManagerImpl_PizzaMaker::ToOvenDuration() const {
     return items::ItemHelper::GetMoveDuration(ovenItemHolder.Get());
 }
 
-Sequence ChefManagerImpl_PizzaMaker::RunPrep(ChefManagerBase* /*chefManager*/,
+Sequence ChefManagerImpl_PizzaMaker::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
                                              Ingredients ingredients) {
     SendIngredients(ingredients, ovenItemHolder.Get());
     co_await WaitSeconds(ToOvenDuration());
@@ -20,7 +20,7 @@ Sequence ChefManagerImpl_PizzaMaker::RunPrep(ChefManagerBase* /*chefManager*/,
     HideIngredients(ingredients);
 }
 
-Sequence ChefManagerImpl_PizzaMaker::RunMain(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_PizzaMaker::RunMain(platform::Ref<ChefManagerBase> chefManager,
                                              Ingredients /*ingredients*/) {
     const float length = chefManager->Duration() - ToOvenDuration();
     StationParts::SetBool(ovenAnimator.Get(), "Animate", true);
@@ -29,7 +29,7 @@ Sequence ChefManagerImpl_PizzaMaker::RunMain(ChefManagerBase* chefManager,
     StationParts::SetBool(ovenAnimator.Get(), "Animate", false);
 }
 
-Sequence ChefManagerImpl_PizzaMaker::RunFinish(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_PizzaMaker::RunFinish(platform::Ref<ChefManagerBase> chefManager,
                                                Ingredients /*ingredients*/) {
     const StationParts::Pose at = StationParts::SlotPose(ovenItemHolder.Get());
     co_await HandDishOver(chefManager, MakeDish(chefManager, at.position, at.rotation));

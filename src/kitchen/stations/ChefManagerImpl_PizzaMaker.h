@@ -19,9 +19,12 @@ public:
     platform::Ref<platform::Animator> ovenAnimator;
 
     bool RequiresChef() const override { return false; }
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
     void CancelRunMain() override;
 
     float ToOvenDuration() const;

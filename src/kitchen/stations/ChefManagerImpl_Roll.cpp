@@ -13,12 +13,14 @@ void ChefManagerImpl_Roll::SetRoll(characters::Humanoid* cook, bool on) {
     StationParts::SetBool(animator.Get(), "Animate", on);
 }
 
-Sequence ChefManagerImpl_Roll::RunPrep(ChefManagerBase* /*chefManager*/, Ingredients ingredients) {
+Sequence ChefManagerImpl_Roll::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                       Ingredients ingredients) {
     HideIngredients(ingredients);
     co_return;
 }
 
-Sequence ChefManagerImpl_Roll::RunMain(ChefManagerBase* chefManager, Ingredients /*ingredients*/) {
+Sequence ChefManagerImpl_Roll::RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                       Ingredients /*ingredients*/) {
     const float d = chefManager->Duration();
     chef = chefManager->CurrentChef();
     StationParts::SetFloat(StationCook::AnimatorOf(chef.Get()), "ActionSpeed",
@@ -29,7 +31,7 @@ Sequence ChefManagerImpl_Roll::RunMain(ChefManagerBase* chefManager, Ingredients
     SetRoll(chef.Get(), false);
 }
 
-Sequence ChefManagerImpl_Roll::RunFinish(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_Roll::RunFinish(platform::Ref<ChefManagerBase> chefManager,
                                          Ingredients /*ingredients*/) {
     const StationParts::Pose at = StationParts::PoseOf(roller.Get());
     co_await HandDishOver(chefManager, MakeDish(chefManager, at.position, at.rotation));

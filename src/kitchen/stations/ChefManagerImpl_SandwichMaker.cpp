@@ -9,7 +9,7 @@ namespace bistro::kitchen {
 
 using namespace bistro::platform;
 
-Sequence ChefManagerImpl_SandwichMaker::RunMain(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_SandwichMaker::RunMain(platform::Ref<ChefManagerBase> chefManager,
                                                 Ingredients ingredients) {
     items::GenericItemHolder* press = sandwichMakerItemHolder.Get();
     SendIngredients(ingredients, press);

@@ -23,7 +23,8 @@ public:
 
     bool SupportsCancellation() const override { return false; }
     bool RequiresChef() const override { return false; }
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
 
     template <class B>
     static void Describe(B& b) {

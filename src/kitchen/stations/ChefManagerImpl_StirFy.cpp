@@ -15,7 +15,7 @@ void ChefManagerImpl_StirFy::SetStir(characters::Humanoid* cook, bool on) {
     StationParts::SetEnabled(objectSpinner.Get(), on);
 }
 
-Sequence ChefManagerImpl_StirFy::RunPrep(ChefManagerBase* /*chefManager*/,
+Sequence ChefManagerImpl_StirFy::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
                                          Ingredients ingredients) {
     for (std::size_t i = 0; i < ingredients.size(); ++i) {
         items::IItem* ingredient = ingredients[i].Get();
@@ -29,7 +29,8 @@ Sequence ChefManagerImpl_StirFy::RunPrep(ChefManagerBase* /*chefManager*/,
     co_return;
 }
 
-Sequence ChefManagerImpl_StirFy::RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_StirFy::RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                           Ingredients ingredients) {
     for (const Ref<items::GenericItemHolder>& h : itemHolders) StationParts::ReleaseAll(h.Get());
     HideIngredients(ingredients);
     const StationParts::Pose at =

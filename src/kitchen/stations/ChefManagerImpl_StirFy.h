@@ -25,8 +25,10 @@ public:
     platform::Ref<platform::SceneObject> defaultStirrerPosition;
     platform::Ref<characters::ObjectSpinner> objectSpinner;
 
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
 
     void SetStir(characters::Humanoid* cook, bool on);
     void AlignStirrer(const platform::Transform* reference) { AlignTool(reference); }

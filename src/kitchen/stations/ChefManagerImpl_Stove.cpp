@@ -8,12 +8,14 @@ namespace bistro::kitchen {
 
 using namespace bistro::platform;
 
-Sequence ChefManagerImpl_Stove::RunPrep(ChefManagerBase* /*chefManager*/, Ingredients ingredients) {
+Sequence ChefManagerImpl_Stove::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                        Ingredients ingredients) {
     SendIngredients(ingredients, panItemHolder.Get());
     co_return;
 }
 
-Sequence ChefManagerImpl_Stove::RunMain(ChefManagerBase* chefManager, Ingredients /*ingredients*/) {
+Sequence ChefManagerImpl_Stove::RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                        Ingredients /*ingredients*/) {
     const float d = chefManager->Duration();
     chef = chefManager->CurrentChef();
     Animator* cook = StationCook::AnimatorOf(chef.Get());
@@ -26,7 +28,8 @@ Sequence ChefManagerImpl_Stove::RunMain(ChefManagerBase* chefManager, Ingredient
     StopCooking();
 }
 
-Sequence ChefManagerImpl_Stove::RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_Stove::RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                          Ingredients ingredients) {
     co_await StandardFinish(chefManager, panItemHolder.Get(), ingredients);
 }
 

@@ -13,14 +13,15 @@ void ChefManagerImpl_Torcher::SetTorch(characters::Humanoid* cook, bool on) {
     StationParts::SetActive(torchFlame.Get(), on);
 }
 
-Sequence ChefManagerImpl_Torcher::RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) {
+Sequence ChefManagerImpl_Torcher::RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                                          Ingredients ingredients) {
     HideIngredients(ingredients);
     const StationParts::Pose at = StationParts::SlotPose(itemHolder.Get());
     dish = MakeDish(chefManager, at.position, at.rotation);
     co_return;
 }
 
-Sequence ChefManagerImpl_Torcher::RunFinish(ChefManagerBase* chefManager,
+Sequence ChefManagerImpl_Torcher::RunFinish(platform::Ref<ChefManagerBase> chefManager,
                                             Ingredients /*ingredients*/) {
     co_await HandDishOver(chefManager, dish);
 }

@@ -26,8 +26,10 @@ public:
     // the same dish.
     platform::Ref<items::IItem> dish;
 
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
 
     void SetTorch(characters::Humanoid* cook, bool on);
     void AlignTorch(const platform::Transform* reference) { AlignTool(reference); }

@@ -8,7 +8,8 @@ namespace bistro::kitchen {
 
 using namespace bistro::platform;
 
-Sequence HandToolStation::RunMain(ChefManagerBase* chefManager, Ingredients /*ingredients*/) {
+Sequence HandToolStation::RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                  Ingredients /*ingredients*/) {
     const float d = chefManager->Duration();
     chef = chefManager->CurrentChef();
     isRunning = true;

@@ -19,7 +19,8 @@ public:
     platform::Ref<characters::Humanoid> chef;
 
     bool RequiresChef() const override { return true; }
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
     void CancelRunMain() override;
 
     // Puts the tool at the reference's world pose.

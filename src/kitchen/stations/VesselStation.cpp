@@ -22,21 +22,24 @@ void VesselStation::SetVesselAnimate(bool on) {
     StationParts::SetActive(VesselContent(), on);
 }
 
-Sequence VesselStation::RunPrep(ChefManagerBase* /*chefManager*/, Ingredients ingredients) {
+Sequence VesselStation::RunPrep(platform::Ref<ChefManagerBase> /*chefManager*/,
+                                Ingredients ingredients) {
     SendIngredients(ingredients, VesselHolder());
     co_await WaitSeconds(ToVesselDuration());
     StationParts::ReleaseAll(VesselHolder());
     HideIngredients(ingredients);
 }
 
-Sequence VesselStation::RunMain(ChefManagerBase* chefManager, Ingredients /*ingredients*/) {
+Sequence VesselStation::RunMain(platform::Ref<ChefManagerBase> chefManager,
+                                Ingredients /*ingredients*/) {
     const float length = chefManager->Duration() - ToVesselDuration();
     SetVesselAnimate(true);
     co_await WaitSeconds(length);
     SetVesselAnimate(false);
 }
 
-Sequence VesselStation::RunFinish(ChefManagerBase* chefManager, Ingredients /*ingredients*/) {
+Sequence VesselStation::RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                  Ingredients /*ingredients*/) {
     const StationParts::Pose at = StationParts::SlotPose(VesselHolder());
     co_await HandDishOver(chefManager, MakeDish(chefManager, at.position, at.rotation));
 }

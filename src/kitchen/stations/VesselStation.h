@@ -13,9 +13,12 @@ namespace bistro::kitchen {
 class VesselStation : public ChefManagerImpl {
 public:
     bool RequiresChef() const override { return false; }
-    platform::Sequence RunPrep(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunMain(ChefManagerBase* chefManager, Ingredients ingredients) override;
-    platform::Sequence RunFinish(ChefManagerBase* chefManager, Ingredients ingredients) override;
+    platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
+                               Ingredients ingredients) override;
+    platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,
+                                 Ingredients ingredients) override;
     void CancelRunMain() override;
 
     // The vessel's "Animate" and its content, on or off together.

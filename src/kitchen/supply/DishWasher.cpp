@@ -19,7 +19,7 @@ void DishWasher::SetIsWashing(bool washing) {
 
 void DishWasher::TryWash() {
     if (isWashing_ || !isActiveAndEnabled()) return;
-    washSequence_ = StartSequence(Wash());
+    washSequence_ = StartSequence("Wash", Wash());
 }
 
 Sequence DishWasher::Wash() {
@@ -33,9 +33,8 @@ Sequence DishWasher::Wash() {
 }
 
 void DishWasher::OnCreated() {
-    subscribedHolder_ = itemHolder;
-    if (DishWasherItemHolder* rack = subscribedHolder_.Get())
-        rack->ItemAdded.Add(this, &DishWasher::TryWash);
+    if (DishWasherItemHolder* rack = itemHolder.Get())
+        Listen(rack->ItemAdded, &DishWasher::TryWash);
 }
 
 void DishWasher::OnEnabled() {
@@ -51,11 +50,6 @@ void DishWasher::OnFirstActivated() {
 void DishWasher::OnDisabled() {
     // The wash stops with the component; a washer left "washing" would never start again.
     if (isWashing_) SetIsWashing(false);
-}
-
-void DishWasher::OnDestroyed() {
-    if (DishWasherItemHolder* rack = subscribedHolder_.Get())
-        rack->ItemAdded.Remove(this, &DishWasher::TryWash);
 }
 
 }  // namespace bistro::kitchen

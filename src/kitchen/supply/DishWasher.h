@@ -37,7 +37,6 @@ public:
     void OnEnabled() override;
     void OnFirstActivated() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -55,7 +54,6 @@ public:
 private:
     platform::Sequence Wash();
 
-    platform::Ref<DishWasherItemHolder> subscribedHolder_;
     platform::SequenceHandle washSequence_;
     bool isWashing_ = false;
     bool wasFirstActivated_ = false;

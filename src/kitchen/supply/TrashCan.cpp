@@ -47,17 +47,9 @@ void TrashCan::Animate() {
 }
 
 void TrashCan::OnCreated() {
-    subscribedHolder_ = itemHolder;
-    if (TrashCanItemholder* bin = subscribedHolder_.Get()) {
-        bin->ItemMoved.Add(this, &TrashCan::DiscardAllitems);
-        bin->ItemAdded.Add(this, &TrashCan::Animate);
-    }
-}
-
-void TrashCan::OnDestroyed() {
-    if (TrashCanItemholder* bin = subscribedHolder_.Get()) {
-        bin->ItemMoved.Remove(this, &TrashCan::DiscardAllitems);
-        bin->ItemAdded.Remove(this, &TrashCan::Animate);
+    if (TrashCanItemholder* bin = itemHolder.Get()) {
+        Listen(bin->ItemMoved, &TrashCan::DiscardAllitems);
+        Listen(bin->ItemAdded, &TrashCan::Animate);
     }
 }
 

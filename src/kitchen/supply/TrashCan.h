@@ -36,7 +36,6 @@ public:
     void DiscardAllitems();
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -53,8 +52,6 @@ public:
 
 private:
     void Animate();
-
-    platform::Ref<TrashCanItemholder> subscribedHolder_;
 };
 
 }  // namespace bistro::kitchen

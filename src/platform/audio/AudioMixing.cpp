@@ -45,7 +45,8 @@ void AudioMixing::AddTemporary(SceneObject& object) {
 }
 
 void AudioMixing::EnsurePass() {
-    if (app_ && !app_->sequences().IsRunning(pass_)) pass_ = app_->sequences().Start(this, Pass());
+    if (app_ && !app_->sequences().IsRunning(pass_))
+        pass_ = app_->sequences().Start(this, "Pass", Pass());
 }
 
 Sequence AudioMixing::Pass() {

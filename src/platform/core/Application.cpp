@@ -491,9 +491,7 @@ void Application::DestroyObjectNow(SceneObject* object, bool release) {
             bool wasCreated = c->created_;
             c->destroyed_ = true;
             UnregisterTicks(*c);
-            sequences_->StopAll(c);
-            if (wasCreated) c->OnDestroyed();
-            sequences_->StopAll(c);
+            c->RunDestroyed(wasCreated);
         }
     }
     SceneObject* root = refs.front().Get();
@@ -521,9 +519,7 @@ void Application::DestroyComponentNow(Component* c) {
         bool wasCreated = c->created_;
         c->destroyed_ = true;
         UnregisterTicks(*c);
-        sequences_->StopAll(c);
-        if (wasCreated) c->OnDestroyed();
-        sequences_->StopAll(c);
+        c->RunDestroyed(wasCreated);
     }
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });

@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include <algorithm>
+
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -7,6 +9,46 @@
 namespace bistro::platform {
 
 Component::~Component() = default;
+
+ListenId Component::Keep(EventConnection connection) {
+    // A destroyed component hears nothing more; nothing would release the connection in time.
+    if (destroyed_) {
+        Log::Warning("a component on '{}' listened after it was destroyed; ignored",
+                     owner_ ? owner_->name() : std::string());
+        return {};
+    }
+    ListenId id{++lastListenId_};
+    listening_.push_back({id.value, inOnEnabled_, std::move(connection)});
+    return id;
+}
+
+void Component::Unlisten(ListenId& id) {
+    if (!id) return;
+    auto it = std::find_if(listening_.begin(), listening_.end(),
+                           [&id](const Listening& l) { return l.id == id.value; });
+    id = {};
+    if (it == listening_.end()) return;
+    // Moved out before it disconnects, so the list is consistent whatever disconnecting runs.
+    EventConnection ended = std::move(it->connection);
+    listening_.erase(it);
+}
+
+void Component::ReleaseListening(bool enabledOnly) {
+    std::vector<Listening> ended;
+    std::vector<Listening> kept;
+    for (Listening& l : listening_) {
+        (enabledOnly && !l.untilDisabled ? kept : ended).push_back(std::move(l));
+    }
+    listening_ = std::move(kept);
+}
+
+void Component::RunDestroyed(bool wasCreated) {
+    Application& a = app();
+    a.sequences().StopAll(this);
+    if (wasCreated) OnDestroyed();
+    a.sequences().StopAll(this);
+    ReleaseListening(false);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 Application& Component::app() const { return owner_->app(); }
@@ -37,23 +79,35 @@ void Component::SetLive(bool live) {
     if (live) {
         a.RegisterTicks(*this);
         if (!started_) a.QueueStart(*this);
+        const bool wasInOnEnabled = inOnEnabled_;
+        inOnEnabled_ = true;
         OnEnabled();
+        inOnEnabled_ = wasInOnEnabled;
     } else {
         a.UnregisterTicks(*this);
         a.sequences().StopAll(this);
         OnDisabled();
         // A sequence started by OnDisabled would outlive the disable.
         a.sequences().StopAll(this);
+        ReleaseListening(true);
     }
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
+    return StartSequence(nullptr, std::move(sequence));
+}
+
+SequenceHandle Component::StartSequence(const char* name, Sequence sequence) {
     // A disabled component owns no sequences, as the lifecycle promises.
     if (destroyed_ || !enabled_ || !owner_->activeInHierarchy()) {
         Log::Warning("sequence not started: component on '{}' is inactive", owner_->name());
         return {};
     }
-    return app().sequences().Start(this, std::move(sequence));
+    return app().sequences().Start(this, name, std::move(sequence));
+}
+
+void Component::RequestStop(SequenceHandle handle) {
+    app().sequences().RequestStop(handle);
 }
 
 void Component::StopSequence(SequenceHandle& handle) {

@@ -8,9 +8,16 @@
 // - OnFirstActivated runs once, after OnEnabled and before the first Update/LateUpdate/PhysicsStep.
 // - OnDestroyed runs once, only if OnCreated ran.
 // - A component's sequences stop when it is disabled or destroyed.
+// - Listen ties a connection to the component: one made in OnEnabled ends right after the
+//   matching OnDisabled; one made anywhere else (before or in OnCreated, in OnFirstActivated,
+//   in a handler) lasts until right after OnDestroyed. Nothing pairs an add with a remove.
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/sequence/Sequence.h"
 
@@ -20,6 +27,12 @@ class Application;
 class Collider;
 class SceneObject;
 class Transform;
+
+// Names one connection made by Component::Listen, for a component that ends it early.
+struct ListenId {
+    std::uint64_t value = 0;  // 0 names nothing
+    explicit operator bool() const { return value != 0; }
+};
 
 class Component : public Object {
 public:
@@ -42,10 +55,31 @@ public:
     T* GetComponent() const;
 
     // Runs a sequence owned by this component: it starts at once (up to its first wait)
-    // and stops when this component is disabled or destroyed.
+    // and stops when this component is disabled or destroyed. A named sequence shows under
+    // its name in the sequence dump; `name` must outlive it (a string literal).
     SequenceHandle StartSequence(Sequence sequence);
+    SequenceHandle StartSequence(const char* name, Sequence sequence);
     void StopSequence(SequenceHandle& handle);
     void StopAllSequences();
+    // Asks a sequence of this component to stop; the sequence sees StopRequested() and its
+    // stop-aware waits end early. It keeps running until it returns or is stopped.
+    void RequestStop(SequenceHandle handle);
+
+    // Subscribes to `source` (an Event or a CallList: anything with Connect(callback) returning
+    // an EventConnection) for as long as the lifecycle rule above gives. The listener joins the
+    // end of the source's list, exactly as Event::Add would at this point.
+    template <class Source, class C, class R, class... A>
+    ListenId Listen(Source& source, R (C::*method)(A...));
+    template <class Source, class C, class R, class... A>
+    ListenId Listen(Source& source, R (C::*method)(A...) const);
+    template <class Source, class F>
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>>) ListenId
+        Listen(Source& source, F&& callback) {
+        return Keep(source.Connect(std::forward<F>(callback)));
+    }
+    // Ends one connection before its time (a handler that hears a thing once, a retarget);
+    // resets `id`. Unknown or ended ids do nothing.
+    void Unlisten(ListenId& id);
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -74,6 +108,19 @@ private:
 
     void SetLive(bool live);  // runs OnEnabled/OnDisabled and (un)registers ticking
     void EnsureCreated();
+    ListenId Keep(EventConnection connection);
+    // Ends the connections made in OnEnabled, or all of them.
+    void ReleaseListening(bool enabledOnly);
+    // Runs OnDestroyed (if created) and releases what the component still holds.
+    void RunDestroyed(bool wasCreated);
+
+    struct Listening {
+        std::uint64_t id;
+        bool untilDisabled;
+        EventConnection connection;
+    };
+    std::vector<Listening> listening_;
+    std::uint64_t lastListenId_ = 0;
 
     SceneObject* owner_ = nullptr;
     std::uint64_t creationSeq_ = 0;
@@ -87,6 +134,21 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    bool inOnEnabled_ = false;
 };
+
+template <class Source, class C, class R, class... A>
+ListenId Component::Listen(Source& source, R (C::*method)(A...)) {
+    static_assert(std::is_base_of_v<Component, C>, "Listen calls a method of this component");
+    C* self = static_cast<C*>(this);
+    return Keep(source.Connect([self, method](A... a) { (self->*method)(std::forward<A>(a)...); }));
+}
+
+template <class Source, class C, class R, class... A>
+ListenId Component::Listen(Source& source, R (C::*method)(A...) const) {
+    static_assert(std::is_base_of_v<Component, C>, "Listen calls a method of this component");
+    const C* self = static_cast<const C*>(this);
+    return Keep(source.Connect([self, method](A... a) { (self->*method)(std::forward<A>(a)...); }));
+}
 
 }  // namespace bistro::platform

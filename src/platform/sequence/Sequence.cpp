@@ -61,7 +61,7 @@ void Sequence::FinalAwaiter::await_suspend(Handle self) noexcept {
 
 void FrameWait::await_suspend(Sequence::Handle self) const noexcept {
     Sequence::promise_type& promise = self.promise();
-    promise.scheduler->ParkFrameWait(promise.slot, kind_, seconds_);
+    promise.scheduler->ParkFrameWait(promise.slot, kind_, seconds_, endsOnStopRequest_);
 }
 
 bool ConditionWait::await_suspend(Sequence::Handle self) noexcept {
@@ -71,8 +71,13 @@ bool ConditionWait::await_suspend(Sequence::Handle self) noexcept {
     }
     if (predicate_() == wanted_) return false;
     Sequence::promise_type& promise = self.promise();
-    promise.scheduler->ParkCondition(promise.slot, &predicate_, wanted_);
+    promise.scheduler->ParkCondition(promise.slot, &predicate_, wanted_, endsOnStopRequest_);
     return true;
+}
+
+bool StopRequested() {
+    SequenceScheduler* scheduler = SequenceScheduler::Current();
+    return scheduler && scheduler->IsStopRequested(scheduler->CurrentSequence());
 }
 
 bool SequenceEndWait::await_suspend(Sequence::Handle self) noexcept {

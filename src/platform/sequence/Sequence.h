@@ -16,8 +16,9 @@
 // guards against a fault reproduced here under AddressSanitizer.
 //  - A sequence is a free or member function taking its parameters BY VALUE. A reference
 //    parameter (const& included) dangles once the caller's statement has ended, which is long
-//    before the sequence resumes (C++ Core Guidelines CP.53). Pass pointers or handles to
-//    objects that outlive the sequence.
+//    before the sequence resumes (C++ Core Guidelines CP.53). Only handles (Ref<T>) to scene
+//    objects and components cross a co_await, as parameters or locals: anything else may be
+//    destroyed while the sequence waits. Assets, which outlive every scene, may stay pointers.
 //  - Never make a capturing lambda a coroutine: the captures live in the lambda object, which
 //    is usually gone by the first resume (CP.51).
 //  - Never write a lambda whose captures have destructors inside a co_await expression.
@@ -133,6 +134,13 @@ enum class SequenceWaitKind : std::uint8_t {
 class FrameWait {
 public:
     constexpr FrameWait(SequenceWaitKind kind, float seconds) : kind_(kind), seconds_(seconds) {}
+    // The same wait, also ended by a stop request: `co_await WaitSeconds(d).OrStopRequest();`
+    // then resumes in the first tick of its phase after SequenceScheduler::RequestStop.
+    [[nodiscard]] constexpr FrameWait OrStopRequest() const {
+        FrameWait w = *this;
+        w.endsOnStopRequest_ = true;
+        return w;
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle self) const noexcept;
     void await_resume() const noexcept {}
@@ -140,12 +148,19 @@ public:
 private:
     SequenceWaitKind kind_;
     float seconds_;
+    bool endsOnStopRequest_ = false;
 };
 
 class ConditionWait {
 public:
     ConditionWait(std::function<bool()> predicate, bool wanted)
         : predicate_(std::move(predicate)), wanted_(wanted) {}
+    // Also ended by a stop request, as FrameWait::OrStopRequest.
+    [[nodiscard]] ConditionWait OrStopRequest() && {
+        ConditionWait w(std::move(predicate_), wanted_);
+        w.endsOnStopRequest_ = true;
+        return w;
+    }
     bool await_ready() const noexcept { return false; }
     // Returns false (no suspension) when the condition already holds.
     bool await_suspend(Sequence::Handle self) noexcept;
@@ -154,6 +169,7 @@ public:
 private:
     std::function<bool()> predicate_;
     bool wanted_;
+    bool endsOnStopRequest_ = false;
 };
 
 class SequenceEndWait {
@@ -206,5 +222,9 @@ private:
 [[nodiscard]] inline SequenceEndWait WaitFor(SequenceHandle target) {
     return SequenceEndWait(target);
 }
+
+// True inside a sequence (or its nested children, or its wait predicate) once a stop has been
+// requested for it; false anywhere else.
+bool StopRequested();
 
 }  // namespace bistro::platform

@@ -1,6 +1,7 @@
 #include "platform/sequence/SequenceScheduler.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -72,6 +73,10 @@ SequenceHandle SequenceScheduler::CurrentSequence() const {
 }
 
 SequenceHandle SequenceScheduler::Start(const void* owner, Sequence sequence) {
+    return Start(owner, nullptr, std::move(sequence));
+}
+
+SequenceHandle SequenceScheduler::Start(const void* owner, const char* name, Sequence sequence) {
     Sequence::Handle root = sequence.Release();
     if (!root || root.done() || destroying_) {
         if (root) root.destroy();
@@ -85,6 +90,7 @@ SequenceHandle SequenceScheduler::Start(const void* owner, Sequence sequence) {
     slot.root = root;
     slot.leaf = root;
     slot.owner = owner;
+    slot.name = name;
     states_[index].live = true;
     root.promise().scheduler = this;
     root.promise().slot = index;
@@ -115,6 +121,78 @@ void SequenceScheduler::StopAll(const void* owner) {
         doomed.push_back({i, states_[i].generation});
     }
     for (SequenceHandle handle : doomed) Stop(handle);
+}
+
+void SequenceScheduler::RequestStop(SequenceHandle handle) {
+    if (IsRunning(handle)) slots_[handle.index].stopRequested = true;
+}
+
+bool SequenceScheduler::IsStopRequested(SequenceHandle handle) const {
+    return IsRunning(handle) && slots_[handle.index].stopRequested;
+}
+
+std::string SequenceScheduler::Dump(
+    const std::function<std::string(const void* owner)>& ownerLabel) const {
+    std::string out;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        const SlotState& state = states_[i];
+        if (!state.live || state.stopping) continue;
+        const Slot& slot = slots_[i];
+        std::string line;
+        if (!slot.owner) {
+            line = "-";
+        } else if (ownerLabel) {
+            line = ownerLabel(slot.owner);
+        } else {
+            char address[32];
+            std::snprintf(address, sizeof address, "%p", slot.owner);
+            line = address;
+        }
+        line += '/';
+        line += slot.name ? slot.name : "sequence";
+        line += ": ";
+        line += DescribeWait(i);
+        if (slot.stopRequested) line += " (stop requested)";
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string SequenceScheduler::DescribeWait(std::uint32_t index) const {
+    const SlotState& state = states_[index];
+    if (state.executing) return "running";
+    switch (state.wait) {
+        case SequenceWaitKind::GameTime:
+        case SequenceWaitKind::Realtime: {
+            const bool game = state.wait == SequenceWaitKind::GameTime;
+            double left = 0.0;
+            for (const auto* list : {&parked_[PhaseOf(state.wait)], &deferred_}) {
+                for (const Parked& p : *list) {
+                    if (p.index == index && p.generation == state.generation &&
+                        p.wait == state.wait)
+                        left = p.due - (game ? time_.time : time_.unscaledTime);
+                }
+            }
+            char text[64];
+            std::snprintf(text, sizeof text, "%s %.1f s left",
+                          game ? "WaitSeconds" : "WaitRealtime", left > 0.0 ? left : 0.0);
+            return text;
+        }
+        case SequenceWaitKind::NextFrame:
+            return "NextFrame";
+        case SequenceWaitKind::EndOfFrame:
+            return "EndOfFrame";
+        case SequenceWaitKind::PhysicsStep:
+            return "NextPhysicsStep";
+        case SequenceWaitKind::Condition:
+            return slots_[index].predicateWanted ? "Until(pred)" : "While(pred)";
+        case SequenceWaitKind::SequenceEnd:
+            return "WaitFor(sequence)";
+        case SequenceWaitKind::None:
+            break;
+    }
+    return "not waiting";
 }
 
 bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
@@ -152,7 +230,8 @@ void SequenceScheduler::Tick(SequencePhase phase) {
     inTick_ = false;
 }
 
-void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds) {
+void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds,
+                                      bool endsOnStopRequest) {
     SlotState& state = states_[index];
     state.wait = wait;
     // Physics-step and end-of-frame waits need no frame rule: a tick never reaches what
@@ -168,18 +247,19 @@ void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait
         due = now + (positive ? static_cast<double>(seconds) : 0.0);
         if (!positive) notBeforeFrame = time_.frameCount + 1;
     }
-    Park(PhaseOf(wait), {index, state.generation, wait, notBeforeFrame, due});
+    Park(PhaseOf(wait), {index, state.generation, wait, endsOnStopRequest, notBeforeFrame, due});
 }
 
 void SequenceScheduler::ParkCondition(std::uint32_t index, std::function<bool()>* predicate,
-                                      bool wanted) {
+                                      bool wanted, bool endsOnStopRequest) {
     Slot& slot = slots_[index];
     slot.predicate = predicate;
     slot.predicateWanted = wanted;
     SlotState& state = states_[index];
     state.wait = SequenceWaitKind::Condition;
     Park(PhaseOf(SequenceWaitKind::Condition),
-         {index, state.generation, SequenceWaitKind::Condition, time_.frameCount + 1, 0.0});
+         {index, state.generation, SequenceWaitKind::Condition, endsOnStopRequest,
+          time_.frameCount + 1, 0.0});
 }
 
 bool SequenceScheduler::ParkUntilEnded(std::uint32_t index, SequenceHandle target) {
@@ -202,6 +282,7 @@ void SequenceScheduler::Park(std::size_t phase, const Parked& entry) {
     parked.index = entry.index;
     parked.generation = entry.generation;
     parked.wait = entry.wait;
+    parked.endsOnStopRequest = entry.endsOnStopRequest;
     parked.notBeforeFrame = entry.notBeforeFrame;
     parked.due = entry.due;
 }
@@ -254,6 +335,8 @@ bool SequenceScheduler::IsParked(std::uint32_t index, std::uint32_t generation,
 }
 
 bool SequenceScheduler::IsDue(const Parked& entry) {
+    // Read only for marked waits, so that the unmarked ones never touch the cold slot table.
+    if (entry.endsOnStopRequest && slots_[entry.index].stopRequested) return true;
     if (time_.frameCount < entry.notBeforeFrame) return false;
     switch (entry.wait) {
         case SequenceWaitKind::GameTime:

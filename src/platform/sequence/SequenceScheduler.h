@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -43,12 +44,24 @@ public:
     // for StopAll and may be null. A sequence that ends without suspending still gets a handle
     // (reading as not running). An empty sequence is refused with a warning.
     SequenceHandle Start(const void* owner, Sequence sequence);
+    // The same, under a name for the dump; `name` must outlive the sequence (a literal).
+    SequenceHandle Start(const void* owner, const char* name, Sequence sequence);
     // Destroys the sequence and its nested children; no-op for ended or default handles.
     void Stop(SequenceHandle handle);
     void StopAll(const void* owner);
+    // Asks the sequence to stop without destroying it: it reads StopRequested() as true, and
+    // its waits marked OrStopRequest() end in the next tick of their phase. It runs on until
+    // it returns, and may ignore the request. No-op for ended or default handles.
+    void RequestStop(SequenceHandle handle);
+    bool IsStopRequested(SequenceHandle handle) const;
 
     bool IsRunning(SequenceHandle handle) const;
     std::size_t RunningCount() const { return running_; }
+
+    // One line per running sequence, in slot order: "<owner>/<name>: <wait>", for example
+    // "Oven#12/Cook: WaitSeconds 1.3 s left", "?/Blink: Until(pred)". `ownerLabel` names an
+    // owner (by default its address; "-" for none); unnamed sequences show as "sequence".
+    std::string Dump(const std::function<std::string(const void* owner)>& ownerLabel = {}) const;
 
     void Tick(SequencePhase phase);
 
@@ -73,6 +86,7 @@ private:
         // Frame the run loop enters next, when control passes to a child or back to a parent.
         Sequence::Handle next;
         const void* owner = nullptr;
+        const char* name = nullptr;
         // Lives in the awaiting frame's ConditionWait while the sequence waits on it.
         std::function<bool()>* predicate = nullptr;
         // Sequences waiting (WaitFor) for this one to end.
@@ -81,6 +95,7 @@ private:
         std::uint32_t ownerNext = kNoSlot;
         std::uint32_t nextFree = kNoSlot;
         bool predicateWanted = true;
+        bool stopRequested = false;
     };
 
     // The part of a slot a tick reads for every parked entry, kept apart in a dense array so
@@ -99,13 +114,17 @@ private:
         std::uint32_t index;
         std::uint32_t generation;
         SequenceWaitKind wait;
+        // Ends early once a stop is requested (the wait was marked OrStopRequest()).
+        bool endsOnStopRequest;
         std::int64_t notBeforeFrame;
         double due;
     };
 
     // Called by the awaiters while the sequence in `index` suspends.
-    void ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds);
-    void ParkCondition(std::uint32_t index, std::function<bool()>* predicate, bool wanted);
+    void ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds,
+                       bool endsOnStopRequest);
+    void ParkCondition(std::uint32_t index, std::function<bool()>* predicate, bool wanted,
+                       bool endsOnStopRequest);
     bool ParkUntilEnded(std::uint32_t index, SequenceHandle target);
     void TransferTo(std::uint32_t index, Sequence::Handle frame);
     void Park(std::size_t phase, const Parked& entry);
@@ -121,6 +140,7 @@ private:
     void ResumeEndWaiters();
     void Finish(std::uint32_t index);
     static void DestroyChain(Sequence::Handle leaf);
+    std::string DescribeWait(std::uint32_t index) const;
 
     const Time& time_;
     std::vector<Slot> slots_;

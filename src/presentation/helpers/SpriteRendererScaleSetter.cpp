@@ -18,7 +18,7 @@ void SpriteRendererScaleSetter::SetScale() {
 }
 
 void SpriteRendererScaleSetter::OnEnabled() {
-    StartSequence(ScaleNextFrame());
+    StartSequence("ScaleNextFrame", ScaleNextFrame());
 }
 
 Sequence SpriteRendererScaleSetter::ScaleNextFrame() {
