@@ -22,7 +22,7 @@ void ItemHolderFullIndicator::OnCreated() {
     if (!holder) return;
     Listen(holder->ItemAdded, &ItemHolderFullIndicator::UpdateIndicator);
     Listen(holder->ItemReleased, &ItemHolderFullIndicator::UpdateIndicator);
-    if (progression::UpgradeInfo_Int* upgrade = holder->CapacityUpgrade())
+    if (frame::UpgradeInfo_Int* upgrade = holder->CapacityUpgrade())
         Listen(upgrade->Upgraded, &ItemHolderFullIndicator::UpdateIndicator);
 }
 

@@ -24,7 +24,7 @@ void TypedItemHolderCapacityDisplayer::OnCreated() {
     if (!holder) return;
     Listen(holder->ItemAdded, &TypedItemHolderCapacityDisplayer::UpdateText);
     Listen(holder->ItemReleased, &TypedItemHolderCapacityDisplayer::UpdateText);
-    if (progression::UpgradeInfo_Int* upgrade = holder->CapacityUpgrade())
+    if (frame::UpgradeInfo_Int* upgrade = holder->CapacityUpgrade())
         Listen(upgrade->Upgraded, &TypedItemHolderCapacityDisplayer::UpdateText);
 }
 
