@@ -22,6 +22,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"

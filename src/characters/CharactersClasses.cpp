@@ -2,6 +2,7 @@
 
 #include "characters/HumanoidItemHolder.h"
 #include "characters/HumanoidItemHolderTrigger.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::characters {

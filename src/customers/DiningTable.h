@@ -7,8 +7,8 @@
 #include "characters/player/PlayerItemHolder.h"
 #include "customers/DiningSeat.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

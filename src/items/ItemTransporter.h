@@ -5,11 +5,11 @@
 // over. The refill time is read from its upgrade once, when the shuttle starts: raising the
 // upgrade takes effect the next time the shuttle is started.
 #include "items/GenericItemHolder.h"
-#include "items/TypedItemHolder.h"
 #include "items/ItemInfoBase.h"
+#include "items/TypedItemHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 #include "progression/UpgradeInfo_Float.h"

@@ -1,6 +1,7 @@
 #include "progression/UnlockableClasses.h"
 
 #include "items/UnlockableBasedItemHolderFullIndicatorManager.h"
+#include "platform/anim/AnimationCurveCodec.h"
 #include "platform/core/Reflection.h"
 #include "progression/Condition_Unlockable.h"
 #include "progression/Unlockable.h"

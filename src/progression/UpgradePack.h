@@ -6,8 +6,8 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "progression/UpgradeInfo.h"
 

@@ -3,8 +3,8 @@
 // frenzy's multiplier (1 while no frenzy runs).
 #include "characters/humanoids/Movement.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "rewarded/FrenzyManager.h"
 
 namespace bistro::staff {

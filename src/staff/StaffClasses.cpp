@@ -1,5 +1,6 @@
 #include "staff/StaffClasses.h"
 
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 #include "staff/Humanoid_Cashier.h"
 #include "staff/Humanoid_Chef.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "items/ItemInfoBase.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "staff/StaffItemHolder.h"
 
 namespace bistro::staff {

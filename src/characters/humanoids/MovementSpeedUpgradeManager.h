@@ -3,9 +3,9 @@
 // every level bought. WorkerMovementSpeedUpgradeManager also runs workers faster during a
 // frenzy.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "progression/UpgradeInfo_Float.h"
 
 namespace bistro::characters {

@@ -1,8 +1,8 @@
 #pragma once
 // The cook's hands. Carrying can be switched off (in chef mode): the carried stack is then
 // hidden, nothing more is accepted, and IsActiveChanged tells the hands pose and stations.
+#include "platform/core/Describe.h"
 #include "staff/StaffItemHolder.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 
