@@ -50,10 +50,18 @@ function(bistro_unity_exclusions srcs)
   endforeach()
 endfunction()
 
+# The sanitizer build (the asan preset, RelWithDebInfo) keeps line tables only: the
+# sanitizers' reports and backtraces need no more, and full debug information is a fifth of
+# its compile time. Debug with the debug preset.
+function(bistro_sanitizer_build_flags target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
 # Unity batches for a target (unless NO_UNITY), and a precompiled header: the shared one of
 # the game libraries when `PCH_FROM` names its owner (same flags), or its own list after `PCH`.
 function(bistro_build_speed target)
   cmake_parse_arguments(ARG "NO_UNITY" "PCH_FROM" "PCH" ${ARGN})
+  bistro_sanitizer_build_flags(${target})
   if(BISTRO_UNITY AND NOT ARG_NO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BISTRO_UNITY_BATCH})
     # A batch includes .cpp files, which g++ then judges as headers: a class of one of them
@@ -86,6 +94,7 @@ function(bistro_game_pch)
   target_include_directories(bistro_game_pch PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(bistro_game_pch PUBLIC bistro_platform)
   bistro_warnings(bistro_game_pch)
+  bistro_sanitizer_build_flags(bistro_game_pch)
   target_precompile_headers(bistro_game_pch PRIVATE ${BISTRO_GAME_PCH})
 endfunction()
 
