@@ -27,7 +27,8 @@ struct FieldCodec<CallList<A...>> {
     }
     static void Copy(const CallList<A...>& s, CallList<A...>& d, CloneContext& ctx) {
         d.calls.resize(s.calls.size());
-        for (std::size_t i = 0; i < s.calls.size(); ++i) detail::CopyWiredCall(s.calls[i], d.calls[i], ctx);
+        for (std::size_t i = 0; i < s.calls.size(); ++i)
+            detail::CopyWiredCall(s.calls[i], d.calls[i], ctx);
     }
 };
 

@@ -40,7 +40,9 @@ class ClassBuilder;
 
 // A class or record that lists its fields with a Describe template.
 template <class T>
-concept Described = requires(ClassBuilder<T>& b) { T::template Describe<ClassBuilder<T>>(b); };
+concept Described = requires(ClassBuilder<T>& b) {
+    T::template Describe<ClassBuilder<T>>(b);
+};
 
 // Enums read from an integer, or from a name when EnumNames<E> is specialised. Specialise it
 // beside the enum, so that every reader of the enum sees the names.
@@ -58,7 +60,7 @@ enum class ArgType { None, Bool, Int, Float, String, Object };
 namespace detail {
 template <class A>
 constexpr bool kIsObjectPointer =
-    std::is_pointer_v<A> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>;
+    std::is_pointer_v<A>&& std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>;
 }  // namespace detail
 
 }  // namespace bistro::platform
