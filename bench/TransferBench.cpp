@@ -18,6 +18,8 @@
 #include "items/ItemsClasses.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "testkit/Holders.h"

@@ -1,5 +1,7 @@
 #include "autoplay/AutoPlayReport.h"
 
+#include <nlohmann/json.hpp>
+
 namespace bistro::autoplay {
 
 void AutoPlayReport::WriteTo(nlohmann::json& j) const {

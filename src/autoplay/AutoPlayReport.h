@@ -1,7 +1,7 @@
 #pragma once
 // What an autoplayed run achieved, for balancing: game time, customers served, the cash
 // that reached and left the player's purse, and when each pad was unlocked.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -23,6 +23,7 @@
 #include "characters/player/PlayerRollerSkateManager.h"
 #include "characters/player/PlayerSpeedBoost.h"
 #include "characters/player/PlayerTrigger.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::characters {

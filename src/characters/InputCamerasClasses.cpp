@@ -17,8 +17,12 @@
 #include "characters/input/InputManager.h"
 #include "characters/input/InputProvider.h"
 #include "characters/input/JoystickDisplay.h"
+#include "platform/core/CallListCodec.h"
+#include "platform/core/ColorCodec.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 #include "platform/visual/Camera.h"
+#include "platform/visual/MaterialAssetCodec.h"
 #include "platform/visual/Renderer.h"
 
 namespace bistro::characters {

@@ -3,7 +3,7 @@
 // serve both (the trash can) recognise them through a StaffItemHolderTrigger, and customers'
 // hands are never one.
 #include "items/HumanoidItemHolder.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -9,6 +9,7 @@
 #include "customers/CustomerSpawner.h"
 #include "customers/DoorManager.h"
 #include "customers/DoorPart.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::customers {

@@ -2,7 +2,7 @@
 // A customer's hands. Unlike other holders it hands out its oldest dish first, so dishes
 // reach the plate in the order they were served.
 #include "items/HumanoidItemHolder.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::customers {
 

@@ -7,9 +7,9 @@
 #include "customers/DiningSeatProvider.h"
 #include "customers/Humanoid_Customer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::customers {

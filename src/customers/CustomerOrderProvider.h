@@ -9,8 +9,8 @@
 #include "customers/CustomerOrderProviderImpl.h"
 #include "items/DishInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {
 class CookingTable;

@@ -8,9 +8,9 @@
 #include "customers/CustomerOrder.h"
 #include "items/DishInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

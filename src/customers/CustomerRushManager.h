@@ -6,8 +6,8 @@
 
 #include "customers/Humanoid_Customer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

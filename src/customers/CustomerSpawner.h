@@ -7,8 +7,8 @@
 #include "customers/Humanoid_Customer.h"
 #include "customers/Register.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::customers {

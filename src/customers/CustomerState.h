@@ -5,8 +5,8 @@
 
 #include "customers/CustomerQueue.h"
 #include "frame/scheduling/State.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::customers {

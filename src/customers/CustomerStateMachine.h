@@ -3,7 +3,7 @@
 // customer starts its life in Humanoid_Customer::Create, which calls Init.
 #include "customers/CustomerState.h"
 #include "frame/scheduling/StateMachine.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::customers {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plate area of a dining seat: dishes being eaten and the dirty plates they leave.
 #include "items/GenericItemHolder.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::customers {
 

@@ -5,8 +5,8 @@
 
 #include "customers/DiningTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

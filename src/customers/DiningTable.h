@@ -7,8 +7,8 @@
 #include "customers/DiningSeat.h"
 #include "items/HumanoidItemHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

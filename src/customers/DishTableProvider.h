@@ -4,8 +4,8 @@
 
 #include "customers/DishTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

@@ -3,9 +3,9 @@
 // how full the table is whenever a dish arrives or leaves.
 #include "customers/DishTable.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::customers {

@@ -4,9 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::customers {

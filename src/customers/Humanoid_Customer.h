@@ -9,9 +9,9 @@
 #include "characters/humanoids/ScriptableHumanoidGraphicInfoList.h"
 #include "customers/CustomerOrder.h"
 #include "customers/CustomerPopup.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::customers {
 

@@ -6,9 +6,9 @@
 #include "economy/ResourceManager.h"
 #include "frame/events/GameEvent.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::customers {

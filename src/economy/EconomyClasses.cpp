@@ -22,6 +22,8 @@
 #include "economy/display/ResourceDisplayer.h"
 #include "economy/display/ResourceDisplayerCashIconOverrider.h"
 #include "economy/display/ResourcesDisplayer.h"
+#include "platform/anim/AnimationCurveCodec.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/UiClasses.h"
 

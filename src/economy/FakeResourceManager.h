@@ -9,7 +9,7 @@
 #include "economy/IResourceCarrier.h"
 #include "economy/ResourceInfoDatabase.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

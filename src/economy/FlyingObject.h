@@ -6,8 +6,7 @@
 
 #include "economy/PooledFlight.h"
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

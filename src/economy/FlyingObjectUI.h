@@ -11,7 +11,7 @@
 
 #include "economy/PooledFlight.h"
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bistro::economy {

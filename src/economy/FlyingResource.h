@@ -5,7 +5,7 @@
 
 #include "economy/FlyingObjectUI.h"
 #include "economy/ResourceInfo.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/ui/Image.h"
 
 namespace bistro::economy {

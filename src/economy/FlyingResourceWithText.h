@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/FlyingResource.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace bistro::economy {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/ResourcePack.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

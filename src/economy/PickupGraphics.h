@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "frame/scheduling/PooledComponent.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

@@ -4,7 +4,7 @@
 #include "economy/ResourceInfo.h"
 #include "economy/ScriptableResourceManager.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

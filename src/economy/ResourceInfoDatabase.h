@@ -6,7 +6,7 @@
 
 #include "economy/ResourceInfo.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

@@ -16,8 +16,8 @@
 #include "economy/ResourcePack.h"
 #include "frame/store/IDProvider.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::economy {
 

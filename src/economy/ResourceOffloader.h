@@ -8,7 +8,7 @@
 #include "economy/ResourceStack.h"
 #include "economy/ScriptableResourceManager.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "presentation/VibrationProperties.h"
 
 namespace bistro::economy {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/ResourceInfo.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

@@ -4,6 +4,7 @@
 // least one. Pieces sit in the slots of `formation` as its children; a piece added by a
 // visible addition flies from where the amount came from into its slot.
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "economy/PickupGraphics.h"
@@ -12,9 +13,8 @@
 #include "items/Formation.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::economy {

@@ -11,7 +11,7 @@
 #include "economy/ResourceInfoDatabase.h"
 #include "frame/events/ScriptableString.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

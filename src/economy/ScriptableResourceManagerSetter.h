@@ -5,7 +5,7 @@
 #include "economy/ResourceManager.h"
 #include "economy/ScriptableResourceManager.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::economy {
 

@@ -2,9 +2,9 @@
 // A restaurant's frenzy: while it is on, cooking runs `multiplier` times faster and workers
 // move `multiplier` times faster. One per world scene; the state is not saved.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::frenzy {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "items/Formation.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

@@ -5,8 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "items/Formation.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "items/Formation.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::items {

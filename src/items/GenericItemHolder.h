@@ -15,8 +15,8 @@
 #include "items/IItemHolder.h"
 #include "items/IItemInfo.h"
 #include "items/ItemHelperDataProvider.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::items {

@@ -2,8 +2,8 @@
 // The item stack a character carries in its hands. Stations recognise it through a
 // HumanoidItemHolderTrigger, whatever the character is (player, worker, customer).
 #include "items/GenericItemHolder.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::items {
 

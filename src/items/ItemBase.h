@@ -2,7 +2,7 @@
 // An item whose kind is of class Kind (ItemInfo, DishInfo).
 #include "frame/scheduling/PooledComponent.h"
 #include "items/IItem.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

@@ -4,7 +4,7 @@
 // 0.3 s flight without height or scaling.
 #include "items/ItemHelperDataProvider.h"
 #include "items/ScaleData.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

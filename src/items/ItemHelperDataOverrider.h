@@ -5,7 +5,7 @@
 #include "items/ItemHelperData.h"
 #include "items/ItemHelperDataProvider.h"
 #include "items/ScaleData.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

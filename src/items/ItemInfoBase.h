@@ -4,7 +4,7 @@
 
 #include "items/IItemInfo.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

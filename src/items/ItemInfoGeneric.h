@@ -3,7 +3,7 @@
 // a prefab template ("template": "prefab:Burger").
 #include "items/IItem.h"
 #include "items/ItemInfoBase.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

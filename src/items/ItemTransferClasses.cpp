@@ -14,9 +14,10 @@
 #include "items/inventory/InventoryStoringManager.h"
 #include "items/inventory/ScriptableInventory.h"
 #include "items/inventory/ScriptableInventoryConnector.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
-#include "platform/ui/UiClasses.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiClasses.h"
 
 namespace bistro::items {
 

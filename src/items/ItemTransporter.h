@@ -9,8 +9,8 @@
 #include "items/ItemInfoBase.h"
 #include "items/TypedItemHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 

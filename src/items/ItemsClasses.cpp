@@ -14,6 +14,8 @@
 #include "items/ItemHelperDataOverrider.h"
 #include "items/ItemInfo.h"
 #include "items/TypedItemHolder.h"
+#include "platform/anim/AnimationCurveCodec.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::items {

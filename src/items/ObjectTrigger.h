@@ -13,7 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 

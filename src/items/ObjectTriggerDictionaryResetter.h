@@ -4,8 +4,8 @@
 // holder in the new one. One per application, on its own surviving object, created when
 // first asked for.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::items {
 

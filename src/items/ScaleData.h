@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

@@ -3,7 +3,7 @@
 // collider, to a designer-wired list. The kinds pick which notification.
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/physics/Collider.h"
 
 namespace bistro::items {

@@ -5,7 +5,7 @@
 
 #include "items/GenericItemHolder.h"
 #include "items/ItemInfoBase.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::items {
 

@@ -4,8 +4,8 @@
 // as the capacity upgrade rises.
 #include "items/TypedItemHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -16,8 +16,8 @@
 #include "frame/store/IDProvider.h"
 #include "items/TypedItemHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::items {
 

@@ -10,9 +10,9 @@
 #include "items/IItem.h"
 #include "items/IItemHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceHandle.h"
 

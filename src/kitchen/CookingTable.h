@@ -9,8 +9,8 @@
 #include "items/TypedItemHolder.h"
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {
 

@@ -2,7 +2,7 @@
 // A cooking table's holder for one ingredient kind: it accepts that kind only.
 #include "items/ItemInfoBase.h"
 #include "items/TypedItemHolder.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::kitchen {
 

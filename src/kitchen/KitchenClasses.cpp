@@ -4,6 +4,7 @@
 #include "kitchen/CookingTable.h"
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "kitchen/PlayerChefManager.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {

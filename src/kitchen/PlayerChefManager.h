@@ -7,8 +7,8 @@
 #include "characters/player/Humanoid_Player.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceHandle.h"
 

@@ -3,7 +3,7 @@
 // unless this object's own mute is set.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "presentation/AudioPlayer.h"
 
 namespace bistro::presentation {

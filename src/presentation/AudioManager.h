@@ -10,7 +10,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "presentation/FollowingAudioSource.h"
 #include "presentation/ScriptableAudio.h"
 

@@ -3,7 +3,7 @@
 // mute switch, stored under "AudioPlayer", which the settings' mute button flips.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::presentation {
 

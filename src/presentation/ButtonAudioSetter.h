@@ -2,7 +2,7 @@
 // Gives every button of the active scene a click sound, once, when first activated: buttons
 // made later stay silent, as do buttons of other scenes.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "presentation/ScriptableAudio.h"
 
 namespace bistro::presentation {

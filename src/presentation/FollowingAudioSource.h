@@ -3,7 +3,7 @@
 // plays, then lets the object go. The audio manager keeps a pool of them.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::VelmoAssets::Audio {
 

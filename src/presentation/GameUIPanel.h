@@ -4,8 +4,8 @@
 // (IsPopup) are not counted. Show and Hide act only while the panel's object is active in
 // the scene, and only on a change: showing a shown panel does nothing.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::presentation {

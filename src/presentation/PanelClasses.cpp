@@ -1,5 +1,6 @@
 #include "presentation/PanelClasses.h"
 
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/UiClasses.h"
 #include "presentation/GamePlayPanel.h"

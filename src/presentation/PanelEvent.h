@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::presentation {
 

@@ -1,9 +1,15 @@
 #include "presentation/PresentationClasses.h"
 
 #include "platform/audio/AudioClasses.h"
+#include "platform/core/ColorCodec.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
-#include "platform/ui/UiClasses.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiClasses.h"
+#include "platform/visual/MaterialAsset.h"
+#include "platform/visual/MaterialAssetCodec.h"
+#include "platform/visual/ParticleEffect.h"
+#include "platform/visual/SpriteRenderer.h"
 #include "presentation/AnimatorAudioPlayer.h"
 #include "presentation/AudioManager.h"
 #include "presentation/AudioPlayer.h"
@@ -24,9 +30,6 @@
 #include "presentation/helpers/SpriteRendererScaleSetter.h"
 #include "presentation/helpers/TextureMover.h"
 #include "presentation/helpers/ToastHelper.h"
-#include "platform/visual/MaterialAsset.h"
-#include "platform/visual/ParticleEffect.h"
-#include "platform/visual/SpriteRenderer.h"
 
 namespace bistro::presentation {
 

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::platform {
 class AudioClip;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/ui/Image.h"
 
 namespace bistro::presentation {

@@ -4,8 +4,8 @@
 // `timeBetweenChars` apart (real time, so a paused game still reveals) and raises
 // AnimationFinishedEvent. A second Animate() restarts the reveal.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/ui/Text.h"
 
 namespace bistro::presentation {

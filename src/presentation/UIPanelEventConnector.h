@@ -2,7 +2,7 @@
 // Puts the panel on its object behind a PanelEvent while enabled; disabling or destroying it
 // empties both of the event's slots.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "presentation/GameUIPanel.h"
 #include "presentation/PanelEvent.h"
 

@@ -8,7 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::presentation {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::MonetizationTools {
 

@@ -6,8 +6,8 @@
 
 #include "frame/scheduling/Condition.h"
 #include "frame/store/IDProvider.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::progression {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Plays a sound where the pad stands when it starts to unlock.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "presentation/ScriptableAudio.h"
 #include "progression/Unlockable.h"
 

@@ -3,8 +3,8 @@
 // station never shows it.
 #include "items/ItemHolderFullIndicator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "progression/Unlockable.h"
 
 namespace bistro::progression {

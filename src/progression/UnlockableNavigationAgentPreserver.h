@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "progression/Unlockable.h"
 

@@ -1,5 +1,7 @@
 #include "progression/UnlockableProgressionClasses.h"
 
+#include "platform/core/CallListCodec.h"
+#include "platform/core/ColorCodec.h"
 #include "platform/core/Reflection.h"
 #include "progression/UnlockableAudioManager.h"
 #include "progression/UnlockableNavigationAgentPreserver.h"

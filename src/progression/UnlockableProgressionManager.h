@@ -6,8 +6,8 @@
 
 #include "characters/cameras/CameraFocusManager.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Unlockable.h"
 

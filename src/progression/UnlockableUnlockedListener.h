@@ -4,8 +4,8 @@
 // activation so that restored scenes start in the right look.
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "progression/Unlockable.h"
 
 namespace bistro::progression {

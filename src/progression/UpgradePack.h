@@ -7,8 +7,8 @@
 #include "frame/upgrades/UpgradeInfo.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::progression {

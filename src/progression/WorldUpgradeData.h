@@ -5,7 +5,7 @@
 
 #include "frame/loading/WorldData.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "progression/UpgradePack.h"
 
 namespace bistro::progression {

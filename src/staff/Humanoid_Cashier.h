@@ -3,8 +3,8 @@
 // counts it as present only while it stands there, so customers are not served by a cashier
 // still on its way.
 #include "customers/Register.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "staff/Humanoid_Staff.h"
 
 namespace bistro::staff {

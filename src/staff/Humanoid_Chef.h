@@ -3,8 +3,8 @@
 // over as its main chef and stays there. Leaving (disabled, or back to its pool) gives the
 // station up, but a run already going finishes without it.
 #include "kitchen/CookingTable.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceHandle.h"
 #include "staff/Humanoid_Staff.h"

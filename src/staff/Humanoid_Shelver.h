@@ -9,8 +9,8 @@
 
 #include "customers/DishTable.h"
 #include "kitchen/CookingTable.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 #include "staff/Humanoid_Staff.h"

@@ -12,8 +12,8 @@
 
 #include "characters/humanoids/Humanoid.h"
 #include "characters/humanoids/Movement_NavMesh.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 #include "staff/StaffItemHolder_Typed.h"

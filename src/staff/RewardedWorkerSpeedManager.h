@@ -4,8 +4,8 @@
 #include "characters/humanoids/Movement.h"
 #include "frenzy/FrenzyManager.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::staff {
 

@@ -1,6 +1,7 @@
 #include "staff/StaffClasses.h"
 
 #include "characters/CharactersClasses.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 #include "staff/Humanoid_Cashier.h"
 #include "staff/Humanoid_Chef.h"

@@ -6,7 +6,7 @@
 
 #include "characters/StaffItemHolder.h"
 #include "items/ItemInfoBase.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::staff {
 

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/CallList.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"

@@ -24,6 +24,7 @@
 #include "items/DishInfo.h"
 #include "kitchen/CookingTable.h"
 #include "platform/core/Application.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 

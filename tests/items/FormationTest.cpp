@@ -7,6 +7,7 @@
 #include "items/Formation_Transform.h"
 #include "items/ItemsClasses.h"
 #include "platform/core/Application.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 using namespace bistro;

@@ -3,6 +3,7 @@
 #include "characters/humanoids/Movement_DirectionalNavMesh.h"
 #include "characters/player/PlayerTrigger.h"
 #include "kitchen/KitchenFixture.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Pointer.h"
 
 using namespace bistro;

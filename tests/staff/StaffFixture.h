@@ -13,6 +13,7 @@
 #include "kitchen/supply/SupplyClasses.h"
 #include "kitchen/supply/TrashCan.h"
 #include "platform/core/CallList.h"
+#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "staff/StaffClasses.h"
 #include "staff/StaffItemHolderTrigger.h"

@@ -2,6 +2,7 @@
 // A load context for reading fields that name no scene object and no asset.
 #include <string>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::test {

@@ -4,7 +4,7 @@
 // written in the menu's units: a written height is divided by 100, a written size by 10.
 #include "characters/cameras/CameraFollow.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A billboard: after all per-frame updates its object faces the way the main camera looks.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/Camera.h"
 
 namespace bistro::characters {

@@ -14,8 +14,8 @@
 #include "characters/cameras/CameraFollow.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::characters {

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
 #include "platform/visual/Camera.h"
 
 namespace bistro::characters {

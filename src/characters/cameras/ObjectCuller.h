@@ -2,7 +2,7 @@
 // Shows an object only while the main camera is near: every frame `targetObject` is active
 // exactly when its distance to the camera is at most `threshold` (edges included).
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -2,7 +2,7 @@
 // Switches real-time shadow casting off, when created, on chosen renderers of its object or
 // of its children (crowds of small props whose shadows cost more than they show).
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -2,7 +2,7 @@
 // Keeps its object upright: after all per-frame updates its up axis is turned (by the
 // smallest rotation, so its heading is kept) to `space`'s up, or to world up without one.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

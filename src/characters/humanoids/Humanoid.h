@@ -4,8 +4,8 @@
 // and its physics body on its own object. Kinds of character derive from it and re-expose
 // the movement as their own kind.
 #include "frame/scheduling/PooledComponent.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::platform {
 class RigidBody;

@@ -3,7 +3,7 @@
 // walking is done: "Running" is whether it moves, "RunSpeed" the run cycle's rate. A light
 // joystick deflection still plays the cycle at 0.8 of its base rate.
 #include "characters/humanoids/HumanoidComponent.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -3,8 +3,8 @@
 // and the upper-chest bone that carrying hands are placed from.
 #include "frame/scheduling/PooledComponent.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::characters {

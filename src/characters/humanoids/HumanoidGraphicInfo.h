@@ -6,8 +6,8 @@
 
 #include "characters/humanoids/HumanoidGraphic.h"
 #include "platform/core/Asset.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 

@@ -6,9 +6,9 @@
 #include <glm/glm.hpp>
 
 #include "characters/humanoids/HumanoidComponent.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::platform {

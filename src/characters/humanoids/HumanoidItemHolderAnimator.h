@@ -4,8 +4,8 @@
 // active and holds an item, and to 0 otherwise. The goals are set in the worn model's
 // inverse-kinematics pass, so they follow model swaps.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::items {
 class HumanoidItemHolder;

@@ -2,8 +2,8 @@
 // Where a carrying character's hands go: two transforms whose local poses are the hand
 // targets in the space of the model's upper-chest bone.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::platform {
 class SceneObject;

@@ -2,8 +2,8 @@
 // Passes on the inverse-kinematics pass of the animator on its object, so that components
 // elsewhere (the carrying hands) can set hand goals on a model they do not own.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 

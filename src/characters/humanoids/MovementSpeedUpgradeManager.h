@@ -4,9 +4,9 @@
 // frenzy.
 #include "frame/upgrades/UpgradeInfo_Float.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 

@@ -14,7 +14,7 @@
 #include "characters/humanoids/JoystickLink.h"
 #include "characters/humanoids/Movement.h"
 #include "characters/input/DragInputProvider.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -11,7 +11,7 @@
 #include "characters/humanoids/Movement.h"
 #include "characters/humanoids/NavAgentLink.h"
 #include "characters/input/DragInputProvider.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -6,7 +6,7 @@
 #include "characters/humanoids/INavMeshMovement.h"
 #include "characters/humanoids/Movement.h"
 #include "characters/humanoids/NavAgentLink.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

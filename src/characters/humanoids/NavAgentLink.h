@@ -6,8 +6,8 @@
 // every frame.
 #include <glm/glm.hpp>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::platform {
 class Component;

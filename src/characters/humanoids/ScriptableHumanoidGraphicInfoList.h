@@ -6,7 +6,7 @@
 
 #include "characters/humanoids/HumanoidGraphicInfo.h"
 #include "frame/events/ScriptableValueList.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

@@ -3,7 +3,7 @@
 // need not wire it to each movement.
 #include "characters/input/DragInput.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

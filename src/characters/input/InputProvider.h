@@ -5,7 +5,7 @@
 
 #include "characters/input/InputManager.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

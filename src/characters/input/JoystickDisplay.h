@@ -5,7 +5,7 @@
 // Without a provider it follows the scene's DragInput.
 #include "characters/input/DragInputProvider.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 

@@ -2,8 +2,8 @@
 // The cook's animation driver: the skates add speed but not stride, so the run cycle's
 // rate per unit of speed is divided by the skates' factor.
 #include "characters/humanoids/HumanoidAnimator.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 

@@ -2,8 +2,8 @@
 // The player's cook. It walks by the joystick; in chef mode (at a cooking station) it walks
 // by path to the cook spot instead, carries nothing and other bodies pass through it.
 #include "characters/humanoids/Humanoid.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 

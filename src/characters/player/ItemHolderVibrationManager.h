@@ -2,9 +2,9 @@
 // The feel of carrying: a short vibration and a flat sound whenever the cook picks an item
 // up or puts one down, except in chef mode, where the hands are busy with the station.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "presentation/ScriptableAudio.h"
 #include "presentation/VibrationProperties.h"
 

@@ -2,7 +2,7 @@
 // The cook's hands. Carrying can be switched off (in chef mode): the carried stack is then
 // hidden, nothing more is accepted, and IsActiveChanged tells the hands pose and stations.
 #include "characters/StaffItemHolder.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::characters {
 

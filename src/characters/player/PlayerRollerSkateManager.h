@@ -2,8 +2,8 @@
 // The cook always wears roller skates: when first activated it puts on the skating model.
 #include "characters/humanoids/HumanoidGraphicInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::characters {
 

@@ -3,8 +3,8 @@
 // that times the remote multiplier while the rewarded speed boost is on (its effect object
 // shown exactly then). The boost starts off whatever was saved.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "services/remote/PlayerSpeedRemote.h"
 
 namespace bistro::platform {

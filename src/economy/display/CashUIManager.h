@@ -2,7 +2,7 @@
 // The older single cash label: the player's Cash value as a plain decimal integer, kept
 // up to date from the value's notifications.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace bistro::economy {

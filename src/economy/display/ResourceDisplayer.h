@@ -13,8 +13,8 @@
 #include "economy/ResourcePack.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

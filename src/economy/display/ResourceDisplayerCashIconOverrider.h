@@ -4,8 +4,8 @@
 #include "economy/ResourceInfo_Cash.h"
 #include "economy/display/ResourceDisplayer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/ui/Image.h"
 
 namespace bistro::economy {

@@ -4,7 +4,6 @@
 #include <glm/glm.hpp>
 
 #include "frame/animation/Lerper.h"
-#include "platform/core/MathCodecs.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bistro::VelmoAssets::Lerper {

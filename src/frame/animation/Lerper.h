@@ -4,8 +4,8 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 

@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include "frame/animation/Lerper.h"
-#include "platform/core/MathCodecs.h"
 
 namespace bistro::VelmoAssets::Lerper {
 

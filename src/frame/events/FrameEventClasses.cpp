@@ -24,7 +24,9 @@
 #include "frame/events/SelfDisabler.h"
 #include "frame/store/IDProvider_String.h"
 #include "frame/store/ScriptableTimer.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Color.h"
+#include "platform/core/ColorCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::frame {

@@ -8,7 +8,7 @@
 #include "frame/events/ScriptableValueList.h"
 #include "frame/store/ScriptableTimer.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::frame {
 

@@ -7,7 +7,7 @@
 #include "frame/scheduling/Condition.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::frame {
 

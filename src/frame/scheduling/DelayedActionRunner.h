@@ -2,7 +2,7 @@
 // A designer-wired call run `delay` seconds of game time after each Run().
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::frame {

@@ -4,7 +4,7 @@
 
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::frame {

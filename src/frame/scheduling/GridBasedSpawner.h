@@ -8,9 +8,8 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::frame {

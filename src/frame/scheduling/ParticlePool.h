@@ -5,8 +5,7 @@
 
 #include "frame/scheduling/Pool.h"
 #include "frame/scheduling/PooledComponent.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/visual/ParticleEffect.h"
 

@@ -10,8 +10,8 @@
 
 #include "frame/scheduling/IPooledObject.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::frame {

@@ -4,7 +4,7 @@
 
 #include "frame/scheduling/PooledParticleSystem.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::frame {
 

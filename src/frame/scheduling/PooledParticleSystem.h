@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "frame/scheduling/PooledComponent.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/ParticleEffect.h"
 
 namespace bistro::frame {

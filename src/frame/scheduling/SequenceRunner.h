@@ -3,7 +3,7 @@
 // object, so they keep running across scene loads and after their caller is gone.
 // Created on first use on its own surviving object.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/sequence/Sequence.h"
 
 namespace bistro::frame {

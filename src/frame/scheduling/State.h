@@ -1,7 +1,7 @@
 #pragma once
 // One state of a component state machine; states are components on the machine's object.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::VelmoAssets::FSM {
 

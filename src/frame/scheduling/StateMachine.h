@@ -4,9 +4,9 @@
 // also when the same state is written again (it is exited and re-entered).
 #include "frame/scheduling/State.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::VelmoAssets::FSM {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Asset.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::frame {
 

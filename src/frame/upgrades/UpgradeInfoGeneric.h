@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "frame/upgrades/UpgradeInfo.h"
 #include "platform/core/Application.h"

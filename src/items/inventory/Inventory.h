@@ -5,12 +5,12 @@
 //
 // InventoryItems is an insertion-ordered map: the stored form lists the entries in this
 // order, so a save written, read back and written again is byte for byte the same.
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::TandriAssets::Inventory {
 

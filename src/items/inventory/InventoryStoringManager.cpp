@@ -1,6 +1,7 @@
 #include "items/inventory/InventoryStoringManager.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"

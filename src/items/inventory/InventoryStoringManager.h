@@ -6,8 +6,8 @@
 
 #include "items/inventory/Inventory.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::TandriAssets::Inventory {
 

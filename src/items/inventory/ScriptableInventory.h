@@ -3,8 +3,8 @@
 // world through a shared asset. ConnectedInventory is set at run time by a connector.
 #include "items/inventory/Inventory.h"
 #include "platform/core/Asset.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::TandriAssets::Inventory {
 

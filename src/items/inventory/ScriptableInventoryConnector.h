@@ -3,7 +3,7 @@
 // early (with the storing manager) so that other components can use the asset at once.
 #include "items/inventory/ScriptableInventory.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::TandriAssets::Inventory {
 

@@ -6,8 +6,8 @@
 #include "characters/cameras/ObjectShaker.h"
 #include "items/GenericItemHolder.h"
 #include "kitchen/ChefManagerImpl.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/visual/ParticleEffect.h"
 
 namespace bistro::kitchen {

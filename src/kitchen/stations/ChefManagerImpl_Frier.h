@@ -9,8 +9,8 @@
 #include "items/GenericItemHolder.h"
 #include "kitchen/ChefManagerImpl.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/visual/ParticleEffect.h"
 

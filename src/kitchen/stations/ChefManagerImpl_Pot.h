@@ -4,8 +4,8 @@
 #include "items/GenericItemHolder.h"
 #include "kitchen/stations/VesselStation.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {

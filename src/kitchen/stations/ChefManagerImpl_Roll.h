@@ -6,8 +6,8 @@
 #include "characters/humanoids/Humanoid.h"
 #include "kitchen/ChefManagerImpl.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {

@@ -7,8 +7,8 @@
 #include "items/GenericItemHolder.h"
 #include "kitchen/ChefManagerImpl.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {
 

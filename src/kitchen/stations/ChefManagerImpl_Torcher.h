@@ -7,8 +7,8 @@
 #include "characters/humanoids/Humanoid.h"
 #include "items/GenericItemHolder.h"
 #include "kitchen/stations/HandToolStation.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {

@@ -6,8 +6,8 @@
 #include "kitchen/supply/DishWasherItemHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceHandle.h"
 

@@ -2,7 +2,7 @@
 // The dish washer's rack. Which kinds it takes (dirty plates) and how many are designer
 // values; the washer does the rest.
 #include "items/TypedItemHolder.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::kitchen {
 

@@ -10,8 +10,8 @@
 #include "items/TypedItemHolder.h"
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {

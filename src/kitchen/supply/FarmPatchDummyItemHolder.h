@@ -3,8 +3,8 @@
 // for available items (a porter choosing its sources) sees a grown patch as stocked. It holds
 // nothing itself and takes nothing.
 #include "items/GenericItemHolder.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {
 

@@ -7,6 +7,7 @@
 #include "kitchen/supply/TrashCan.h"
 #include "kitchen/supply/TrashCanGraphicsManager.h"
 #include "kitchen/supply/TrashCanItemholder.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {

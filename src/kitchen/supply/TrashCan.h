@@ -10,8 +10,8 @@
 #include "kitchen/supply/TrashCanItemholder.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::items {
 class IItemHolder;

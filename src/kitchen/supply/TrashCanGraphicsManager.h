@@ -3,8 +3,8 @@
 // mesh, and the lid animation moves `graphicsHolder`, so the mesh is re-parented under it
 // when the can is created.
 #include "platform/core/Component.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::kitchen {

@@ -3,8 +3,8 @@
 // tells the can when an item has landed so that the can can empty itself.
 #include "items/GenericItemHolder.h"
 #include "items/ItemInfo.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::kitchen {
 

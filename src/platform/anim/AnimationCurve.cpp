@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/AnimationCurveCodec.h"
+
 namespace bistro::platform {
 
 namespace {

@@ -5,7 +5,7 @@
 // the left key's value), which is how designers author "snap" curves.
 #include <vector>
 
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::platform {
 
@@ -37,16 +37,6 @@ public:
 
 private:
     std::vector<Keyframe> keys_;
-};
-
-// A curve reads from a list of keys, each [time, value] or [time, value, inTangent,
-// outTangent], or from a preset name over [0, 1]: "linear" (0 to 1) or "easeInOut" (0 to 1).
-// Keys given without tangents get smooth ones: the slope between their neighbours (one-sided
-// at the ends), so [[0, 0], [1, 1]] is the straight line.
-template <>
-struct FieldCodec<AnimationCurve> {
-    static bool Read(const Json& j, AnimationCurve& out, LoadContext& ctx, const std::string& p);
-    static void Copy(const AnimationCurve& s, AnimationCurve& d, CloneContext&) { d = s; }
 };
 
 }  // namespace bistro::platform

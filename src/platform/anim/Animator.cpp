@@ -6,6 +6,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::platform {

@@ -18,7 +18,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::platform {
 

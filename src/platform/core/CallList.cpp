@@ -1,5 +1,6 @@
 #include "platform/core/CallList.h"
 
+#include "platform/core/CallListCodec.h"
 #include "platform/core/Log.h"
 
 namespace bistro::platform {

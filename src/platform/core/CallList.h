@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Describe.h"
 #include "platform/core/Event.h"
-#include "platform/core/Reflection.h"
 
 namespace bistro::platform {
 
@@ -27,8 +27,6 @@ struct WiredCall {
 
 namespace detail {
 void InvokeWired(const WiredCall& call, const CallArg& runtimeArg);
-bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::string& p);
-void CopyWiredCall(const WiredCall& s, WiredCall& d, CloneContext& ctx);
 template <class A>
 CallArg ToCallArg(const A& a) {
     using D = std::remove_cvref_t<A>;
@@ -109,27 +107,6 @@ private:
         std::uint64_t nextId = 0;
     };
     std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
-};
-
-template <class... A>
-struct FieldCodec<CallList<A...>> {
-    static bool Read(const Json& j, CallList<A...>& out, LoadContext& ctx, const std::string& p) {
-        if (!j.is_array()) {
-            ctx.Fail(p, "expected a list of calls, found " + JsonTypeName(j));
-            return false;
-        }
-        std::vector<WiredCall> calls(j.size());
-        bool ok = true;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ok = detail::ReadWiredCall(j[i], calls[i], ctx, p + "/" + std::to_string(i)) && ok;
-        }
-        if (ok) out.calls = std::move(calls);
-        return ok;
-    }
-    static void Copy(const CallList<A...>& s, CallList<A...>& d, CloneContext& ctx) {
-        d.calls.resize(s.calls.size());
-        for (std::size_t i = 0; i < s.calls.size(); ++i) detail::CopyWiredCall(s.calls[i], d.calls[i], ctx);
-    }
 };
 
 }  // namespace bistro::platform

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/ColorCodec.h"
+
 namespace bistro::platform {
 
 Color Color::Lerp(const Color& x, const Color& y, float t) {

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Reflection.h"
-
 namespace bistro::platform {
 
 struct Color {
@@ -19,13 +17,6 @@ struct Color {
     // "RRGGBB" or "RRGGBBAA", with or without '#'; empty on bad text.
     static std::optional<Color> FromHex(const std::string& hex);
     std::string ToHex() const;  // "RRGGBB"
-};
-
-// A colour reads from [r, g, b], [r, g, b, a] or "#RRGGBB[AA]".
-template <>
-struct FieldCodec<Color> {
-    static bool Read(const Json& j, Color& out, LoadContext& ctx, const std::string& p);
-    static void Copy(const Color& s, Color& d, CloneContext&) { d = s; }
 };
 
 }  // namespace bistro::platform

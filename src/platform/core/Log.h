@@ -1,7 +1,7 @@
 #pragma once
 // The engine log at three levels. Messages the game quotes are written here verbatim.
 // Tests capture lines with ScopedLogCapture.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 #include <string_view>

@@ -19,6 +19,10 @@
 //   ClassRegistry::Global().AddComponent<Spawner>();
 //
 // Plain records (structs used as field types) only need Describe.
+//
+// Headers that declare described classes include only platform/core/Describe.h. This header,
+// with nlohmann/json, and the codec headers of the field types (MathCodecs.h, ColorCodec.h,
+// CallListCodec.h, ...) belong in the files that register classes or read data.
 #include <array>
 #include <functional>
 #include <memory>
@@ -30,18 +34,13 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/Asset.h"
-#include "platform/core/Handle.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
+#include "platform/core/Describe.h"
+#include "platform/core/JsonFwd.h"
 
 namespace bistro::platform {
 
-using Json = nlohmann::json;
-
 class Component;
 class SceneObject;
-struct ClassInfo;
 
 // What a loader offers field readers: object ids of the file, assets by name, and
 // error collection. Every error names the file, the JSON pointer and the field.
@@ -74,12 +73,6 @@ public:
     virtual ~CloneContext() = default;
     virtual Object* Remap(Object* original) = 0;
 };
-
-// Argument of a designer-wired call.
-// Object arguments are passed only at run time (a trigger passing the holder that entered);
-// data can name fixed arguments of the plain kinds only.
-using CallArg = std::variant<std::monostate, bool, int, float, std::string, Object*>;
-enum class ArgType { None, Bool, Int, Float, String, Object };
 
 struct MethodInfo {
     std::string name;
@@ -126,12 +119,6 @@ struct ClassInfo {
     bool CheckRules(const void* obj, LoadContext& ctx, const std::string& pointer) const;
 };
 
-template <class T>
-class ClassBuilder;
-
-template <class T>
-concept Described = requires(ClassBuilder<T>& b) { T::template Describe<ClassBuilder<T>>(b); };
-
 class ClassRegistry {
 public:
     static ClassRegistry& Global();
@@ -161,10 +148,9 @@ private:
 };
 
 // ------------------------------------------------------------------ field codecs
-// FieldCodec<T> reads a JSON value into T and copies T for Instantiate. Specialisations
-// for references, assets, curves and call lists live beside those types.
-template <class T, class = void>
-struct FieldCodec;
+// FieldCodec<T> (declared in Describe.h) reads a JSON value into T and copies T for
+// Instantiate. The codecs of curves, colours, vectors, call lists and material references
+// live in the *Codec.h headers beside those types.
 
 std::string JsonTypeName(const Json& j);
 // RFC 6901 escaping of one member name for a JSON pointer ("a/b" -> "a~1b").
@@ -203,12 +189,7 @@ struct FieldCodec<std::string> {
     static void Copy(const std::string& s, std::string& d, CloneContext&) { d = s; }
 };
 
-// Enums: an integer, or a name when EnumNames<E> is specialised.
-template <class E>
-struct EnumNames {
-    static constexpr bool kHasNames = false;
-};
-
+// Enums: an integer, or a name when EnumNames<E> (Describe.h) is specialised.
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const Json& j, E& out, LoadContext& ctx, const std::string& p) {
@@ -363,9 +344,6 @@ struct MethodTraits<R (C::*)()> {
     static constexpr ArgType kArg = ArgType::None;
     using Arg = void;
 };
-template <class A>
-constexpr bool kIsObjectPointer =
-    std::is_pointer_v<A> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>;
 template <class C, class R, class A>
 struct MethodTraits<R (C::*)(A)> {
     using Class = C;

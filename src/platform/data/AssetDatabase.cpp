@@ -120,7 +120,7 @@ Asset* AssetDatabase::LoadEntry(const std::string& name, const IndexEntry& entry
     AssetFileContext ctx(entry.file, *this, prefabs());
     const std::string fieldsPointer = entry.pointer + "/fields";
     bool ok = true;
-    if (auto f = entry.json.find("fields"); f != entry.json.end()) {
+    if (auto f = entry.json->find("fields"); f != entry.json->end()) {
         ok = entry.cls->ReadFields(asset, *f, ctx, fieldsPointer);
     }
     if (ok) ok = entry.cls->CheckRules(asset, ctx, fieldsPointer);
@@ -253,7 +253,7 @@ void AssetDatabase::IndexEntryOf(const Json& j, const std::string& file, const s
                         (dup->second.pointer.empty() ? "" : " at " + dup->second.pointer));
         return;
     }
-    index_.emplace(name, IndexEntry{file, pointer, cls, j});
+    index_.emplace(name, IndexEntry{file, pointer, cls, std::make_shared<const Json>(j)});
     indexOrder_.push_back(name);
 }
 

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/core/Result.h"
 
 namespace bistro::platform {
 
+struct ClassInfo;
+class LoadContext;
 class PrefabLibrary;
 
 class AssetDatabase {
@@ -78,7 +80,7 @@ private:
         std::string file;     // as shown in error lines
         std::string pointer;  // of the asset inside its file: "" or "/assets/<i>"
         const ClassInfo* cls = nullptr;
-        Json json;
+        std::shared_ptr<const Json> json;  // by pointer, so that this header needs no JSON
     };
 
     void Add(std::unique_ptr<Asset> asset);

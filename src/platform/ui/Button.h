@@ -5,7 +5,7 @@
 // children to be hit.
 #include "platform/core/CallList.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace bistro::platform {

@@ -4,7 +4,7 @@
 // off lets the pointer through to what lies underneath (and to the world). Nested groups
 // combine (alphas multiply, the flags must all be on) unless a group ignores its parents.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::platform {
 

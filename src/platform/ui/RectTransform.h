@@ -13,8 +13,7 @@
 #include <optional>
 
 #include "platform/core/Component.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/ui/UiRect.h"
 
 namespace bistro::platform {

@@ -1,5 +1,8 @@
 #include "platform/ui/UiClasses.h"
 
+#include "platform/core/CallListCodec.h"
+#include "platform/core/ColorCodec.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::platform {
 

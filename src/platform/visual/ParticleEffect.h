@@ -3,7 +3,7 @@
 // headless runs keep the state so that game logic behaves the same everywhere.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/Gradient.h"
 #include "platform/visual/Renderer.h"
 

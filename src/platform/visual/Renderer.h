@@ -7,7 +7,7 @@
 // first one is what is drawn; otherwise the own material is.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/MaterialAsset.h"
 
 #include <utility>

@@ -1,11 +1,11 @@
 #pragma once
 // Draws a sprite (a picture by name, see ui/SpriteShapes.h) as a flat quad in the world, in
 // its object's x-y plane, centred on the object. Only the state lives here.
+#include <glm/glm.hpp>
 #include <glm/vec2.hpp>
 #include <string>
 
 #include "platform/core/Color.h"
-#include "platform/core/MathCodecs.h"
 #include "platform/visual/Bounds.h"
 #include "platform/visual/Renderer.h"
 

@@ -4,7 +4,7 @@
 
 #include "frame/events/ScriptableColor.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/MaterialAsset.h"
 
 namespace bistro::presentation {

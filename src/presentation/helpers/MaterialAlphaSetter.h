@@ -2,7 +2,7 @@
 // Holds a renderer's material at an alpha (a fade driven by an animation of `alpha`). It writes
 // after every frame's updates, so it wins over anything that recoloured the material meanwhile.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/Renderer.h"
 
 namespace bistro::presentation {

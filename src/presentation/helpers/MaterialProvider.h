@@ -9,7 +9,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/MaterialAsset.h"
 
 namespace bistro::presentation {

@@ -2,7 +2,7 @@
 // Puts the material of the renderer on its object in a render queue when first activated
 // (transparent surfaces that must draw over others).
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/MaterialAsset.h"
 
 namespace bistro::presentation {

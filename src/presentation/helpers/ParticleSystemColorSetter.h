@@ -6,7 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/ParticleEffect.h"
 
 namespace bistro::presentation {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/Renderer.h"
 
 namespace bistro::presentation {

@@ -4,7 +4,7 @@
 
 #include "frame/events/ScriptableColor.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/Renderer.h"
 #include "presentation/helpers/ColorToMaterialDatabase.h"
 

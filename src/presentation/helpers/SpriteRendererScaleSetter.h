@@ -4,7 +4,7 @@
 // It waits one frame after activation, so that a sprite set in that first frame (by the
 // object's own setup) is the one measured.
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/visual/SpriteRenderer.h"
 

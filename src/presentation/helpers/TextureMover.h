@@ -2,11 +2,11 @@
 // Scrolls the main texture of a renderer's shared material (a conveyor belt, flowing water).
 // The shared material is moved for every renderer that draws it; when the mover is destroyed
 // the material is unloaded, so the scroll does not outlive the scene.
+#include <glm/glm.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/core/MathCodecs.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 #include "platform/visual/Renderer.h"
 
 namespace bistro::presentation {

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/Reflection.h"
+#include "platform/core/Describe.h"
 
 namespace bistro::services {
 

@@ -12,6 +12,7 @@
 #include "frame/events/KeyCodeListener.h"
 #include "frame/events/SelfDisabler.h"
 #include "platform/core/Application.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Keyboard.h"
 
 using namespace bistro::frame;

@@ -6,6 +6,7 @@
 #include "frame/scheduling/Pool.h"
 #include "frame/scheduling/PooledComponent.h"
 #include "platform/core/Application.h"
+#include "platform/core/Reflection.h"
 
 using namespace bistro;
 using namespace bistro::platform;

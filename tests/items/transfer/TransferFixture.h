@@ -10,6 +10,7 @@
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsFixture.h"
 #include "platform/core/CallList.h"
+#include "platform/core/Reflection.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"

@@ -4,6 +4,8 @@
 
 #include "platform/anim/AnimationCurve.h"
 
+#include "platform/anim/AnimationCurveCodec.h"
+#include "platform/core/Reflection.h"
 #include "support/NoRefsContext.h"
 
 using namespace bistro::platform;

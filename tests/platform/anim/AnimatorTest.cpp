@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
 using namespace bistro::platform;

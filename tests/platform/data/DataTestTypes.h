@@ -9,6 +9,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Asset.h"
 #include "platform/core/CallList.h"
+#include "platform/core/CallListCodec.h"
+#include "platform/core/Describe.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "platform/core/ColorCodec.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/visual/MaterialAsset.h"
+#include "platform/visual/MaterialAssetCodec.h"
 #include "platform/visual/Renderer.h"
 
 using namespace bistro::platform;
