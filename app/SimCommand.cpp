@@ -31,7 +31,8 @@ std::optional<double> ParseSpeed(const std::string& s) {
 int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
     auto speed = ParseSpeed(args.speed);
     if (!speed) {
-        std::cerr << "bistro: --speed must be a positive number or \"max\", not \"" << args.speed << "\"\n";
+        std::cerr << "bistro: --speed must be a positive number or \"max\", not \"" << args.speed
+                  << "\"\n";
         return 2;
     }
     auto store = PrefsStore::Open(saveDir);
@@ -74,15 +75,15 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
         if (played) played->WriteTo(j);
         std::cout << j.dump() << "\n";
     } else {
-        Log::Info("ran {} frames, {:.1f} s simulated in {:.2f} s, scene '{}'", r.frames, r.simulatedSeconds,
-                  r.wallSeconds, scene);
+        Log::Info("ran {} frames, {:.1f} s simulated in {:.2f} s, scene '{}'", r.frames,
+                  r.simulatedSeconds, r.wallSeconds, scene);
         if (played)
-            Log::Info("autoplay: {} customers served, {} cash earned, {} spent, {} of {} pads unlocked",
-                      played->customersServed, played->cashEarned, played->cashSpent,
-                      played->unlockablesUnlocked, played->unlockablesTotal);
+            Log::Info(
+                "autoplay: {} customers served, {} cash earned, {} spent, {} of {} pads unlocked",
+                played->customersServed, played->cashEarned, played->cashSpent,
+                played->unlockablesUnlocked, played->unlockablesTotal);
     }
     return 0;
 }
-
 
 }  // namespace bistro::app

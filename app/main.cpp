@@ -1,6 +1,5 @@
 // The bistro executable: plays in a window where there is one, or runs the same game headless.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -22,16 +21,19 @@ int main(int argc, char** argv) {
     CLI::App cli{"Bistro: a restaurant arcade and idle game"};
     cli.require_subcommand(0, 1);
     std::optional<std::filesystem::path> saveOpt;
-    cli.add_option("--save", saveOpt, "save folder (default: $BISTRO_SAVE_DIR or the per-user data folder)");
+    cli.add_option("--save", saveOpt,
+                   "save folder (default: $BISTRO_SAVE_DIR or the per-user data folder)");
 
     SimArgs sim;
     auto* simCmd = cli.add_subcommand("sim", "run the game headless");
     simCmd->add_option("--world", sim.world, "world number to play (1 is the first restaurant)")
         ->check(CLI::PositiveNumber);
-    simCmd->add_option("--seconds", sim.seconds, "simulated seconds to run")->check(CLI::NonNegativeNumber);
+    simCmd->add_option("--seconds", sim.seconds, "simulated seconds to run")
+        ->check(CLI::NonNegativeNumber);
     simCmd->add_option("--speed", sim.speed, "multiple of real time, or max");
     simCmd->add_option("--seed", sim.seed, "random seed");
-    simCmd->add_option("--report", sim.report, "print a report at the end")->check(CLI::IsMember({"json"}));
+    simCmd->add_option("--report", sim.report, "print a report at the end")
+        ->check(CLI::IsMember({"json"}));
     simCmd->add_option("--save", saveOpt, "save folder");
     simCmd->add_flag("--autoplay", sim.autoplay,
                      "let the autoplayer play (through the joystick, as a person would)");
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     auto* dumpCmd = prefsCmd->add_subcommand("dump", "every key, type and value, tab separated");
     auto* getCmd = prefsCmd->add_subcommand("get", "print one value");
     getCmd->add_option("KEY", prefs.key)->required();
-    auto* setCmd = prefsCmd->add_subcommand("set", "store a value (a string unless --int or --float)");
+    auto* setCmd =
+        prefsCmd->add_subcommand("set", "store a value (a string unless --int or --float)");
     setCmd->add_option("KEY", prefs.key)->required();
     setCmd->add_option("VALUE", prefs.value)->required();
     auto* intFlag = setCmd->add_flag("--int", asInt, "store an int");
@@ -67,10 +70,12 @@ int main(int argc, char** argv) {
     shotCmd->add_option("--world", shot.world, "world number to show")->check(CLI::PositiveNumber);
     shotCmd->add_option("--out", shot.out, "PNG file to write")->required();
     shotCmd->add_option("--size", shot.size, "picture size, WxH (default 540x960)");
-    shotCmd->add_option("--after", shot.after, "game seconds to run before the picture")->check(CLI::NonNegativeNumber);
+    shotCmd->add_option("--after", shot.after, "game seconds to run before the picture")
+        ->check(CLI::NonNegativeNumber);
     shotCmd->add_option("--seed", shot.seed, "random seed");
     bool shotIdle = false;
-    shotCmd->add_flag("--idle", shotIdle, "leave the cook standing instead of letting the autoplayer play");
+    shotCmd->add_flag("--idle", shotIdle,
+                      "leave the cook standing instead of letting the autoplayer play");
 
     try {
         cli.parse(argc, argv);
@@ -86,7 +91,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path saveDir = SaveFolder::Resolve(saveOpt);
 
     if (*checkCmd) {
-        const auto errors = game::CheckGameData(checkData.empty() ? game::DefaultDataDir() : checkData);
+        const auto errors =
+            game::CheckGameData(checkData.empty() ? game::DefaultDataDir() : checkData);
         for (const auto& e : errors) std::cerr << e << "\n";
         if (!errors.empty()) {
             std::cerr << "bistro check: " << errors.size() << " error(s)\n";
@@ -97,8 +103,9 @@ int main(int argc, char** argv) {
     }
     if (*prefsCmd) {
         for (auto* sub : prefsCmd->get_subcommands()) prefs.action = sub->get_name();
-        prefs.type = asInt ? PrefsCommandArgs::ValueType::Int
-                           : asFloat ? PrefsCommandArgs::ValueType::Float : PrefsCommandArgs::ValueType::String;
+        prefs.type = asInt     ? PrefsCommandArgs::ValueType::Int
+                     : asFloat ? PrefsCommandArgs::ValueType::Float
+                               : PrefsCommandArgs::ValueType::String;
         prefs.saveFolder = saveDir;
         return RunPrefsCommand(prefs, std::cout, std::cerr);
     }

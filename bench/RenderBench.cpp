@@ -115,8 +115,7 @@ void BM_DrawWorld1FullyUnlocked(benchmark::State& state) {
     Application app(std::move(config));
     app.prefs().SetInt("CurrentWorldIndex", 0);
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
-    if (!game::StartGame(app).ok())
-        return state.SkipWithError("the game did not start");
+    if (!game::StartGame(app).ok()) return state.SkipWithError("the game did not start");
     for (int i = 0; i < 120; ++i) app.Frame(1.0f / 60.0f);
     for (Scene* scene : app.loadedScenes())
         for (const auto& o : scene->objects()) o->SetActive(true);

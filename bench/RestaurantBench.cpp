@@ -62,9 +62,11 @@ void BM_CustomerStress(benchmark::State& state) {
     state.counters["cashiersAtWork"] = counts.cashiersAtWork;
     state.counters["sections"] = restaurant.SectionCount();
     const double seconds = static_cast<double>(state.iterations()) * kFrame;
-    state.counters["checkoutsPerSecond"] = static_cast<double>(restaurant.Returned() - returnedBefore) / seconds;
+    state.counters["checkoutsPerSecond"] =
+        static_cast<double>(restaurant.Returned() - returnedBefore) / seconds;
     state.counters["physicsStepsPerFrame"] =
-        static_cast<double>(app.time().physicsStepCount - stepsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(app.time().physicsStepCount - stepsBefore) /
+        static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * customers);
     Log::SetQuiet(false);
 }
@@ -113,7 +115,8 @@ void BM_World1FullyUnlocked(benchmark::State& state) {
             unlockedOne = true;
             ++pads;
         }
-        for (int i = 0; i < 3; ++i) app.Frame(kFrame);  // unlocked groups appear, the mesh is rebuilt
+        for (int i = 0; i < 3; ++i)
+            app.Frame(kFrame);  // unlocked groups appear, the mesh is rebuilt
         if (!unlockedOne) break;
     }
     if (pads == 0) return skip("world 1 has no pad to unlock");
@@ -122,7 +125,8 @@ void BM_World1FullyUnlocked(benchmark::State& state) {
     auto* count = app.FindObjectOfType<customers::CustomerCountManager>();
     if (!count) return skip("world 1 has no customer count manager");
     const bool full = RunUntil(
-        app, [&] { return count->CustomerCount() >= count->MaximumCustomerCount() && StaffAtWork(app); },
+        app,
+        [&] { return count->CustomerCount() >= count->MaximumCustomerCount() && StaffAtWork(app); },
         180.0f);
     if (!full)
         return skip("after 3 minutes " + std::to_string(count->CustomerCount()) + " of " +
@@ -135,14 +139,18 @@ void BM_World1FullyUnlocked(benchmark::State& state) {
     const std::int64_t stepsBefore = app.time().physicsStepCount;
     for (auto _ : state) app.Frame(kFrame);
 
-    state.counters["customers"] = static_cast<double>(app.FindObjectsOfType<customers::Humanoid_Customer>().size());
+    state.counters["customers"] =
+        static_cast<double>(app.FindObjectsOfType<customers::Humanoid_Customer>().size());
     state.counters["maxCustomers"] = count->MaximumCustomerCount();
-    state.counters["staff"] = static_cast<double>(app.FindObjectsOfType<staff::Humanoid_Staff>().size());
+    state.counters["staff"] =
+        static_cast<double>(app.FindObjectsOfType<staff::Humanoid_Staff>().size());
     state.counters["padsUnlocked"] = pads;
-    state.counters["dishTables"] = static_cast<double>(app.FindObjectsOfType<customers::DishTable>().size());
+    state.counters["dishTables"] =
+        static_cast<double>(app.FindObjectsOfType<customers::DishTable>().size());
     state.counters["objects"] = static_cast<double>(app.activeScene()->objects().size());
     state.counters["physicsStepsPerFrame"] =
-        static_cast<double>(app.time().physicsStepCount - stepsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(app.time().physicsStepCount - stepsBefore) /
+        static_cast<double>(state.iterations());
     state.counters["errorsLogged"] = ErrorsIn(log) - errorsBefore;
     Log::SetQuiet(false);
 }

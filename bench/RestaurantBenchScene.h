@@ -57,7 +57,8 @@ public:
     static constexpr double kArrivalInterval = 0.5;  // seconds
     static constexpr int kServingCapacity = 20;
     static constexpr int kServingLineSlots = 10;
-    static constexpr int kRegisterLineSlots = 20;  // lines have a slot a metre: agents keep 0.8 m apart
+    static constexpr int kRegisterLineSlots =
+        20;  // lines have a slot a metre: agents keep 0.8 m apart
 
     // Where the customers are, for the benchmark's counters.
     struct StateCounts {
@@ -105,7 +106,8 @@ public:
             }
             for (customers::DiningSeat* seat : s.seatProvider->GetDirtySeats()) {
                 customers::DiningSeatItemHolder* plates = seat->ItemHolder();
-                for (items::IItem* plate : plates->ForceReleaseAllItems()) plate->sceneObject().SetActive(false);
+                for (items::IItem* plate : plates->ForceReleaseAllItems())
+                    plate->sceneObject().SetActive(false);
             }
         }
         // The pool takes an instance back in the frame after it was freed: sending it in
@@ -121,19 +123,26 @@ public:
 
     StateCounts Count() const {
         StateCounts c;
-        for (customers::Humanoid_Customer* customer : app_.FindObjectsOfType<customers::Humanoid_Customer>()) {
+        for (customers::Humanoid_Customer* customer :
+             app_.FindObjectsOfType<customers::Humanoid_Customer>()) {
             if (customer == customerTemplate_) continue;
             customers::CustomerStateMachine* m = customer->StateMachine();
             customers::CustomerState* state = m ? m->CurrentState() : nullptr;
-            if (dynamic_cast<customers::CustomerState_GetDishes*>(state)) ++c.gettingDishes;
-            else if (dynamic_cast<customers::CustomerState_Eat*>(state)) ++c.eating;
-            else if (dynamic_cast<customers::CustomerState_Checkout*>(state)) ++c.checkingOut;
-            else ++c.other;
+            if (dynamic_cast<customers::CustomerState_GetDishes*>(state))
+                ++c.gettingDishes;
+            else if (dynamic_cast<customers::CustomerState_Eat*>(state))
+                ++c.eating;
+            else if (dynamic_cast<customers::CustomerState_Checkout*>(state))
+                ++c.checkingOut;
+            else
+                ++c.other;
         }
         for (const Section& s : sections_) {
-            c.longestLine = std::max(c.longestLine, static_cast<int>(s.reg->queue->PendingCustomers.size()));
+            c.longestLine =
+                std::max(c.longestLine, static_cast<int>(s.reg->queue->PendingCustomers.size()));
             for (customers::DishTable* t : s.dishTables)
-                c.longestLine = std::max(c.longestLine, static_cast<int>(t->queue->PendingCustomers.size()));
+                c.longestLine =
+                    std::max(c.longestLine, static_cast<int>(t->queue->PendingCustomers.size()));
             if (s.reg->IsCashierPresent()) ++c.cashiersAtWork;
         }
         return c;
@@ -158,28 +167,35 @@ private:
         controller.states = {run};
         // The customers' model: an animator on a rig, pooled as a level keeps its originals.
         auto& guest = app_.assets().Create<characters::HumanoidGraphicInfo>("Guest");
-        guest.graphicTemplate = platform::Ref<characters::HumanoidGraphic>(
-            testkit::ModelTemplate(scene_, "GuestModel", controller, {customers_, glm::vec3(0.0f)}));
+        guest.graphicTemplate = platform::Ref<characters::HumanoidGraphic>(testkit::ModelTemplate(
+            scene_, "GuestModel", controller, {customers_, glm::vec3(0.0f)}));
         models_ = &app_.assets().Create<characters::ScriptableHumanoidGraphicInfoList>("Guests");
         models_->value = {&guest};
 
         const char* names[kDishKinds] = {"Burger", "Fries", "Salad", "Milkshake"};
         for (int i = 0; i < kDishKinds; ++i)
-            dishes_.push_back(&testkit::MenuDish(app_, scene_, names[i], 5 + i, 32 * sectionCount_));
+            dishes_.push_back(
+                &testkit::MenuDish(app_, scene_, names[i], 5 + i, 32 * sectionCount_));
         plate_ = &testkit::ItemKind(app_, scene_, "DirtyPlate", 32 * sectionCount_);
     }
 
     glm::vec3 SectionCenter(int s) const {
         const int rows = (sectionCount_ + columns_ - 1) / columns_;
-        const float x = (static_cast<float>(s % columns_) - 0.5f * static_cast<float>(columns_ - 1)) * kSectionPitch;
-        const float z = (static_cast<float>(s / columns_) - 0.5f * static_cast<float>(rows - 1)) * kSectionPitch;
+        const float x =
+            (static_cast<float>(s % columns_) - 0.5f * static_cast<float>(columns_ - 1)) *
+            kSectionPitch;
+        const float z = (static_cast<float>(s / columns_) - 0.5f * static_cast<float>(rows - 1)) *
+                        kSectionPitch;
         return {x, 0.0f, z};
     }
 
     void Floor() {
         const int rows = (sectionCount_ + columns_ - 1) / columns_;
-        testkit::NavFloor(scene_, static_cast<float>(columns_) * kSectionPitch, static_cast<float>(rows) * kSectionPitch);
-        testkit::NavSurface(scene_, [](platform::NavMeshSurface& s) { s.cellSize = 0.2f; })->BuildNavMesh();
+        testkit::NavFloor(scene_, static_cast<float>(columns_) * kSectionPitch,
+                          static_cast<float>(rows) * kSectionPitch);
+        testkit::NavSurface(scene_, [](platform::NavMeshSurface& s) {
+            s.cellSize = 0.2f;
+        })->BuildNavMesh();
     }
 
     // Serving tables along the south edge with their lines running north; dining tables in
@@ -193,31 +209,37 @@ private:
         const float xs[kDishKinds] = {-9.0f, -3.0f, 3.0f, 9.0f};
         for (int i = 0; i < kDishKinds; ++i) {
             items::DishInfo& dish = *dishes_[static_cast<std::size_t>(i)];
-            s.dishTables.push_back(testkit::ServingTable(scene_, dish.id + "Table", dish, c + glm::vec3(xs[i], 0, -10.5f),
-                                                         {glm::vec3(0, 0, -1), kServingLineSlots, kServingCapacity}));
+            s.dishTables.push_back(testkit::ServingTable(
+                scene_, dish.id + "Table", dish, c + glm::vec3(xs[i], 0, -10.5f),
+                {glm::vec3(0, 0, -1), kServingLineSlots, kServingCapacity}));
         }
         s.dishProvider = testkit::DishTables(scene_, s.dishTables);
         std::vector<customers::DiningTable*> tables;
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 4; ++col) {
                 customers::DiningSeat* seats[2];
-                tables.push_back(testkit::DiningTable(
-                    scene_, "DiningTable",
-                    c + glm::vec3(-8.0f + 4.0f * static_cast<float>(col), 0, 5.5f + 2.5f * static_cast<float>(row)),
-                    plate_, seats));
+                tables.push_back(
+                    testkit::DiningTable(scene_, "DiningTable",
+                                         c + glm::vec3(-8.0f + 4.0f * static_cast<float>(col), 0,
+                                                       5.5f + 2.5f * static_cast<float>(row)),
+                                         plate_, seats));
             }
         }
         s.seatProvider = testkit::Seats(scene_, tables);
-        s.reg = testkit::Register(scene_, c + glm::vec3(11.0f, 0, 11.0f), {kRegisterLineSlots, 0.1f, true});
+        s.reg = testkit::Register(scene_, c + glm::vec3(11.0f, 0, 11.0f),
+                                  {kRegisterLineSlots, 0.1f, true});
         testkit::StaffWorker<staff::Humanoid_Cashier>(
             scene_, "Cashier", c + glm::vec3(11.8f, 0, 6.0f), 1,
-            [&](staff::Humanoid_Cashier& cashier) { cashier.cashRegister = platform::Ref<customers::Register>(s.reg); });
+            [&](staff::Humanoid_Cashier& cashier) {
+                cashier.cashRegister = platform::Ref<customers::Register>(s.reg);
+            });
         return s;
     }
 
     // The parts every customer has, and the regular customer's three states.
     customers::Humanoid_Customer* CustomerTemplate(int poolSize) {
-        return testkit::RegularCustomer(scene_, "Customer", {cash_, plate_, models_}, {0.5f, poolSize});
+        return testkit::RegularCustomer(scene_, "Customer", {cash_, plate_, models_},
+                                        {0.5f, poolSize});
     }
 
     // One or two of the four dishes, one to three servings each.
@@ -237,8 +259,8 @@ private:
     void Spawn(const Section& s) {
         std::uniform_real_distribution<float> along(5.5f, 10.0f);
         const glm::vec3 entrance = s.center + glm::vec3(along(rng_), 0, 11.5f);
-        customers::Humanoid_Customer::Create(customerTemplate_, entrance, glm::quat(1, 0, 0, 0), RandomOrder(),
-                                             s.dishProvider, s.seatProvider, s.reg);
+        customers::Humanoid_Customer::Create(customerTemplate_, entrance, glm::quat(1, 0, 0, 0),
+                                             RandomOrder(), s.dishProvider, s.seatProvider, s.reg);
     }
 
     platform::Application& app_;

@@ -1,7 +1,6 @@
 #include "customers/CustomerQueue.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "platform/core/Transform.h"
@@ -42,7 +41,8 @@ bool CustomerQueue::IsCustomerStandingInQueue(const platform::Component* custome
     if (index < 0) return false;
     items::Formation* formation = customerFormation.Get();
     if (!formation) return false;
-    return glm::distance(customer->transform().position(), formation->GetWorldPosition(index)) < kStandingDistance;
+    return glm::distance(customer->transform().position(), formation->GetWorldPosition(index)) <
+           kStandingDistance;
 }
 
 glm::vec3 CustomerQueue::GetCustomerForward() {

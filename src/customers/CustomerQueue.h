@@ -3,9 +3,8 @@
 // is the head. Customers join by asking for their position and move up as earlier ones
 // leave, because a position is recomputed from the index on every request. The queue uses
 // only the customers' transforms, so it takes any component on the customer's object.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "items/Formation.h"
 #include "platform/core/Component.h"

@@ -15,7 +15,8 @@ using platform::Sequence;
 
 Humanoid_Customer* CustomerState::Customer() {
     if (!customer_)
-        customer_ = Ref<Humanoid_Customer>(sceneObject().GetComponentInParent<Humanoid_Customer>(true));
+        customer_ =
+            Ref<Humanoid_Customer>(sceneObject().GetComponentInParent<Humanoid_Customer>(true));
     return customer_.Get();
 }
 

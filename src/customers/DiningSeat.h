@@ -26,8 +26,8 @@ public:
     platform::Ref<platform::SceneObject> customerPosition;  // where a customer stands and faces
     platform::Ref<DiningSeatItemHolder> itemHolder;
     items::ItemInfo* dirtyDishInfo = nullptr;
-    platform::Ref<economy::ResourceManager> resourceManager;  // tips and all-customer payments
-    float offloadInterval = 0.1f;                             // seconds [Limit: >= 0]
+    platform::Ref<economy::ResourceManager> resourceManager;       // tips and all-customer payments
+    float offloadInterval = 0.1f;                                  // seconds [Limit: >= 0]
     platform::Ref<platform::SceneObject> graphics;                 // the chair model
     platform::Ref<platform::SceneObject> graphicsSittingPosition;  // the chair pulled out
     float moveGraphicsDuration = 0.25f;                            // seconds [Limit: >= 0]

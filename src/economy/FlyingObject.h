@@ -20,17 +20,16 @@ public:
     platform::AnimationCurve scaleCurve =
         platform::AnimationCurve::Constant(0, 1, 1);  // uniform scale [Limit: none]
     // by share of the duration [Limit: none]
-    platform::AnimationCurve heightCurve;             // lift, times heightMultiplier
+    platform::AnimationCurve heightCurve;  // lift, times heightMultiplier
     // degrees [Limit: x <= y]
-    glm::vec2 heightOffsetAngleRange{0.0f};           // degrees the arc leans about the flight line
-    float heightMultiplier = 1.0f;  // m of lift per unit of heightCurve [Limit: none]
+    glm::vec2 heightOffsetAngleRange{0.0f};  // degrees the arc leans about the flight line
+    float heightMultiplier = 1.0f;           // m of lift per unit of heightCurve [Limit: none]
 
     // An activated instance of `poolTemplate` flying from `start` to `end` (world).
     static FlyingObject* Create(FlyingObject* poolTemplate, glm::vec3 start, glm::vec3 end,
                                 std::function<void()> onTargetReached);
 
     void StartFlight(glm::vec3 start, glm::vec3 end);
-
 
     template <class B>
     static void Describe(B& b) {

@@ -127,8 +127,10 @@ std::string ResourceManager::GetSavedResourcesString(const std::string& id, bool
     if (!entry) return "";
     if (entry->type != platform::PrefType::String) {
         if (warn)
-            Log::Warning("saved resources under \"{}\" are unreadable (a number, {}); treated as never saved", key,
-                     entry->text);
+            Log::Warning(
+                "saved resources under \"{}\" are unreadable (a number, {}); treated as never "
+                "saved",
+                key, entry->text);
         return "";
     }
     return prefs.GetString(key, "");
@@ -147,7 +149,7 @@ std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
     if (!holder) {
         if (warn)
             Log::Warning("saved resources under \"{}\" are unreadable ({}); treated as never saved",
-                     GetSaveKey(id), error);
+                         GetSaveKey(id), error);
         return std::nullopt;
     }
     std::vector<ResourcePack> packs;
@@ -156,7 +158,7 @@ std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
         if (!info) {
             if (warn)
                 Log::Warning("saved resources under \"{}\": dropping unknown kind \"{}\"",
-                         GetSaveKey(id), s.id);
+                             GetSaveKey(id), s.id);
             continue;
         }
         packs.emplace_back(info, s.count);

@@ -37,7 +37,7 @@ public:
     float heightMultiplier = 1.0f;      // m of lift per unit of heightCurve [Limit: none]
     glm::vec3 maxPositionOffset{0.0f};  // per-axis bound of a slot's random offset, m [Limit: >= 0]
     // degrees [Limit: >= 0]
-    glm::vec3 maxRotation{0.0f};        // per-axis bound of a piece's random rotation, degrees
+    glm::vec3 maxRotation{0.0f};  // per-axis bound of a piece's random rotation, degrees
 
     // Piece i sits in slot i; the last one is the top of the pile.
     std::vector<platform::Ref<PickupGraphics>> effects;

@@ -19,10 +19,12 @@ int ResourceSystemSaveTransferManager::HighestWorldIndex() {
 
 void ResourceSystemSaveTransferManager::TransferSaves() {
     platform::PrefsStore& prefs = app().prefs();
-    if (const auto entry = prefs.Entry(kVersionKey); entry && entry->type != platform::PrefType::Int) {
-        // Unknown whether the split already ran: running it again would credit the old amounts twice.
-        Log::Warning("\"{}\" holds no version number (\"{}\"); the resource migration is not run", kVersionKey,
-                     entry->text);
+    if (const auto entry = prefs.Entry(kVersionKey);
+        entry && entry->type != platform::PrefType::Int) {
+        // Unknown whether the split already ran: running it again would credit the old amounts
+        // twice.
+        Log::Warning("\"{}\" holds no version number (\"{}\"); the resource migration is not run",
+                     kVersionKey, entry->text);
         return;
     }
     if (prefs.GetInt(kVersionKey, kVersionBefore) != kVersionBefore) return;

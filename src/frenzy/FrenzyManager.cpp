@@ -11,14 +11,18 @@ struct Statics {
 };
 }  // namespace
 
-FrenzyManager* FrenzyManager::Instance() { return platform::Application::Current().State<Statics>().instance.Get(); }
+FrenzyManager* FrenzyManager::Instance() {
+    return platform::Application::Current().State<Statics>().instance.Get();
+}
 
 float FrenzyManager::CurrentEffectiveMultiplier() {
     FrenzyManager* f = Instance();
     return f ? f->EffectiveMultiplier() : 1.0f;
 }
 
-void FrenzyManager::OnCreated() { app().State<Statics>().instance = platform::Ref<FrenzyManager>(this); }
+void FrenzyManager::OnCreated() {
+    app().State<Statics>().instance = platform::Ref<FrenzyManager>(this);
+}
 
 void FrenzyManager::OnDestroyed() {
     auto& s = app().State<Statics>();
@@ -35,7 +39,8 @@ void FrenzyManager::SetIsEnabled(bool enabled) {
 void FrenzyEffectManager::OnFirstActivated() {
     FrenzyManager* f = FrenzyManager::Instance();
     if (!f) {
-        platform::Log::Error("FrenzyEffectManager on {} finds no FrenzyManager in the scene", sceneObject().name());
+        platform::Log::Error("FrenzyEffectManager on {} finds no FrenzyManager in the scene",
+                             sceneObject().name());
         return;
     }
     manager_ = platform::Ref<FrenzyManager>(f);

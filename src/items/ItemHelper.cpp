@@ -96,9 +96,10 @@ bool ItemHelper::TransferItem(IItemHolder* from, IItemHolder* to, float delay) {
     // The target checks more than room (a kind filter): the item goes home at once.
     if (!AddItemImmediate(item, from)) {
         // Nowhere to go: back to its pool rather than left lying outside every holder.
-        Log::Error("ItemHelper: '{}' refused '{}', and '{}' would not take it back; it returns to its pool",
-                   to->sceneObject().name(), item->sceneObject().name(),
-                   from->sceneObject().name());
+        Log::Error(
+            "ItemHelper: '{}' refused '{}', and '{}' would not take it back; it returns to its "
+            "pool",
+            to->sceneObject().name(), item->sceneObject().name(), from->sceneObject().name());
         item->sceneObject().SetActive(false);
     }
     return false;

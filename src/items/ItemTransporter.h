@@ -25,9 +25,9 @@ public:
     platform::Ref<GenericItemHolder> itemHolder;  // the shuttle's own load
     ItemInfoBase* itemInfo = nullptr;             // the kind it carries
     platform::Ref<GenericItemHolder> targetItemHolder;
-    platform::Ref<platform::SceneObject> from;                  // loading point
-    platform::Ref<platform::SceneObject> to;                    // unloading point
-    float linearSpeed = 1.0f;  // units per second (m/s) [Limit: > 0]
+    platform::Ref<platform::SceneObject> from;  // loading point
+    platform::Ref<platform::SceneObject> to;    // unloading point
+    float linearSpeed = 1.0f;                   // units per second (m/s) [Limit: > 0]
     frame::UpgradeInfo_Float* refillDurationUpgrade = nullptr;  // seconds at `from`
     float interval = 0.5f;  // seconds per unloaded item [Limit: >= 0]
 
@@ -56,10 +56,12 @@ public:
         b.Rule("linearSpeed", "must be above 0",
                [](const ItemTransporter& t) { return t.linearSpeed > 0.0f; });
         // A target that refuses the kind would keep the shuttle at its unloading point for good.
-        b.Rule("targetItemHolder", "must accept the kind the shuttle carries", [](const ItemTransporter& t) {
-            const auto* typed = dynamic_cast<const TypedItemHolder*>(t.targetItemHolder.Get());
-            return !typed || !t.itemInfo || typed->IsAllowed(t.itemInfo);
-        });
+        b.Rule("targetItemHolder", "must accept the kind the shuttle carries",
+               [](const ItemTransporter& t) {
+                   const auto* typed =
+                       dynamic_cast<const TypedItemHolder*>(t.targetItemHolder.Get());
+                   return !typed || !t.itemInfo || typed->IsAllowed(t.itemInfo);
+               });
     }
 
 private:

@@ -65,8 +65,11 @@ public:
         b.Rule("idProvider", "must name the id the key is formed from",
                [](const TypedItemHolderSaveManager& m) { return static_cast<bool>(m.idProvider); });
         b.Rule("itemHolder",
-               "must allow at least one kind (restored items are of the first), or carry an item generator that sets it",
-               [](const TypedItemHolderSaveManager& m) { return RestorableKindKnown(m.itemHolder.Get()); });
+               "must allow at least one kind (restored items are of the first), or carry an item "
+               "generator that sets it",
+               [](const TypedItemHolderSaveManager& m) {
+                   return RestorableKindKnown(m.itemHolder.Get());
+               });
     }
     // Whether a restore will know what to create: the holder allows a kind, or a generator
     // on its object restricts it to one when created.

@@ -129,7 +129,8 @@ Sequence ChefManagerImpl::HandDishOver(platform::Ref<ChefManagerBase> chefManage
     while (items::IItem* d = dish.Get()) {
         items::IItemHolder* holder = to.Get();
         if (!holder) {
-            Log::Warning("Station '{}' has no dish holder; its dish is dropped", sceneObject().name());
+            Log::Warning("Station '{}' has no dish holder; its dish is dropped",
+                         sceneObject().name());
             d->sceneObject().SetActive(false);
             break;
         }

@@ -18,7 +18,8 @@ public:
     static void Describe(B& b) {
         frame::Condition::Describe(b);
         b.Field("upgradeInfo", &Condition_Upgrade::upgradeInfo);
-        b.Rule("upgradeInfo", "must name an upgrade", [](const Condition_Upgrade& c) { return c.upgradeInfo != nullptr; });
+        b.Rule("upgradeInfo", "must name an upgrade",
+               [](const Condition_Upgrade& c) { return c.upgradeInfo != nullptr; });
     }
 
 private:

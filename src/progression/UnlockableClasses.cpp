@@ -1,10 +1,10 @@
 #include "progression/UnlockableClasses.h"
 
 #include "platform/anim/AnimationCurveCodec.h"
-#include "progression/UnlockableBasedItemHolderFullIndicatorManager.h"
 #include "platform/core/Reflection.h"
 #include "progression/Condition_Unlockable.h"
 #include "progression/Unlockable.h"
+#include "progression/UnlockableBasedItemHolderFullIndicatorManager.h"
 
 namespace bistro::progression {
 

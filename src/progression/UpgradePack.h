@@ -21,7 +21,8 @@ public:
     std::string icon;
     std::vector<frame::UpgradeInfo*> upgrades;
 
-    platform::Ref<platform::SceneObject> Target;  // the upgraded object (its transform is the target)
+    platform::Ref<platform::SceneObject>
+        Target;  // the upgraded object (its transform is the target)
     bool IsUnlocked = false;
 
     template <class B>
@@ -53,7 +54,8 @@ public:
     template <class B>
     static void Describe(B& b) {
         b.Field("pack", &UpgradePackManager::pack);
-        b.Rule("pack", "must name an upgrade pack", [](const UpgradePackManager& m) { return m.pack != nullptr; });
+        b.Rule("pack", "must name an upgrade pack",
+               [](const UpgradePackManager& m) { return m.pack != nullptr; });
     }
 };
 

@@ -43,6 +43,8 @@ template <>
 struct EnumNames<progression::WorldUpgradeData::TypeEnum> {
     static constexpr bool kHasNames = true;
     using E = progression::WorldUpgradeData::TypeEnum;
-    static std::vector<std::pair<const char*, E>> Values() { return {{"workers", E::workers}, {"machines", E::machines}}; }
+    static std::vector<std::pair<const char*, E>> Values() {
+        return {{"workers", E::workers}, {"machines", E::machines}};
+    }
 };
 }  // namespace bistro::platform

@@ -12,13 +12,21 @@ struct Statics {
     platform::Ref<FirebaseManager> instance;
     bool initialized = false;
 };
-Statics& S() { return platform::Application::Current().State<Statics>(); }
+Statics& S() {
+    return platform::Application::Current().State<Statics>();
+}
 }  // namespace
 
-FirebaseManager* FirebaseManager::Instance() { return S().instance.Get(); }
-bool FirebaseManager::IsInitialized() { return S().initialized; }
+FirebaseManager* FirebaseManager::Instance() {
+    return S().instance.Get();
+}
+bool FirebaseManager::IsInitialized() {
+    return S().initialized;
+}
 
-void FirebaseManager::OnCreated() { duplicate_ = !frame::ClaimPersistentInstance(*this, S().instance); }
+void FirebaseManager::OnCreated() {
+    duplicate_ = !frame::ClaimPersistentInstance(*this, S().instance);
+}
 
 void FirebaseManager::OnFirstActivated() {
     if (duplicate_) return;
@@ -40,6 +48,8 @@ void FirebaseManager::OnDependencies(bool available) {
     }
 }
 
-void FirebaseManager::OnDestroyed() { frame::ReleasePersistentInstance(*this, S().instance); }
+void FirebaseManager::OnDestroyed() {
+    frame::ReleasePersistentInstance(*this, S().instance);
+}
 
 }  // namespace bistro::services

@@ -18,7 +18,9 @@ public:
     static FirebaseManager* Instance();
     static bool IsInitialized();
 
-    const std::vector<platform::Ref<FirebaseLibraryManager>>& libraryManagers() const { return libraryManagers_; }
+    const std::vector<platform::Ref<FirebaseLibraryManager>>& libraryManagers() const {
+        return libraryManagers_;
+    }
 
     void OnCreated() override;
     void OnFirstActivated() override;

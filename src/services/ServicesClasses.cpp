@@ -1,8 +1,8 @@
 #include "services/ServicesClasses.h"
 
 #include "platform/core/Reflection.h"
-#include "services/remote/AdEngineRemote.h"
 #include "services/FirebaseManager.h"
+#include "services/remote/AdEngineRemote.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 #include "services/remote/IdleIncomeRemote.h"
 #include "services/remote/InterstitialRemote.h"

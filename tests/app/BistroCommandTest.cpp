@@ -1,13 +1,12 @@
 // The executable as a player or a designer runs it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "support/CommandRun.h"
 
@@ -21,8 +20,9 @@ using bistro::test::RunBistro;
 struct TempDir {
     fs::path path;
     TempDir() {
-        path = fs::temp_directory_path() / ("bistro-cmd-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path = fs::temp_directory_path() /
+               ("bistro-cmd-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -38,7 +38,8 @@ std::string ReadAll(const fs::path& p) {
 
 TEST(BistroCommand, SimBootsLoadsTheWorldAndSavesOnQuit) {
     TempDir save;
-    CommandRun r = RunBistro("sim --seconds 10 --speed max --report json --save " + save.path.string());
+    CommandRun r =
+        RunBistro("sim --seconds 10 --speed max --report json --save " + save.path.string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("\"scene\":\"World1\""), std::string::npos) << r.out;
     CommandRun count = RunBistro("prefs get sessionCount --save " + save.path.string());
@@ -52,9 +53,7 @@ TEST(BistroCommand, SimBootsLoadsTheWorldAndSavesOnQuit) {
 TEST(BistroCommand, DamagedSaveIsReportedAndLeftUntouched) {
     TempDir save;
     const fs::path db = save.path / "prefs.db";
-    {
-        std::ofstream(db, std::ios::binary) << "this is not a database, but it is somebody's save";
-    }
+    { std::ofstream(db, std::ios::binary) << "this is not a database, but it is somebody's save"; }
     const std::string before = ReadAll(db);
     CommandRun r = RunBistro("sim --seconds 1 --speed max --save " + save.path.string());
     EXPECT_EQ(r.exitCode, 1);
@@ -78,7 +77,8 @@ TEST(BistroCommand, CheckPassesOnTheGameDataAndFailsOnBrokenData) {
 }
 
 TEST(BistroCommand, BadArgumentsGiveOneLineAndExitTwo) {
-    for (const char* args : {"sim --speed fast", "sim --seconds -3", "frobnicate", "sim --report xml"}) {
+    for (const char* args :
+         {"sim --speed fast", "sim --seconds -3", "frobnicate", "sim --report xml"}) {
         CommandRun r = RunBistro(args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;

@@ -25,8 +25,7 @@ struct AutoplayKitchenFixture : AutoplayFixture {
 
     items::ItemInfo& bun = Kind("Bun");
     items::DishInfo* burger = nullptr;
-    frame::UpgradeInfo_Float& cookTime =
-        app.assets().Create<frame::UpgradeInfo_Float>("CookTime");
+    frame::UpgradeInfo_Float& cookTime = app.assets().Create<frame::UpgradeInfo_Float>("CookTime");
 
     AutoplayKitchenFixture() {
         items::RegisterItemTransferClasses();

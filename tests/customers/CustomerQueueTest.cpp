@@ -18,7 +18,9 @@ struct CustomerQueueTest : ::testing::Test {
     void SetUp() override {
         platform::SceneObject* line = scene.CreateObject("Line");
         line->transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
-        auto* grid = line->AddComponentWith<items::Formation_Grid>([](items::Formation_Grid& g) { g.gridSize = {1, 5}; });
+        auto* grid = line->AddComponentWith<items::Formation_Grid>([](items::Formation_Grid& g) {
+            g.gridSize = {1, 5};
+        });
         queue = line->AddComponentWith<CustomerQueue>(
             [&](CustomerQueue& q) { q.customerFormation = platform::Ref<items::Formation>(grid); });
     }
@@ -50,7 +52,8 @@ TEST_F(CustomerQueueTest, CustomersJoinOnceAndMoveUpWhenTheHeadLeaves) {
 TEST_F(CustomerQueueTest, StandingMeansWithinATenthOfTheSlot) {
     platform::Component* a = Customer("a");
     const glm::vec3 slot = queue->GetCustomerPosition(a);
-    for (auto [offset, standing] : {std::pair{0.05f, true}, std::pair{0.1f, false}, std::pair{0.0f, true}}) {
+    for (auto [offset, standing] :
+         {std::pair{0.05f, true}, std::pair{0.1f, false}, std::pair{0.0f, true}}) {
         a->transform().SetPosition(slot + glm::vec3(offset, 0, 0));
         EXPECT_EQ(queue->IsCustomerStandingInQueue(a), standing) << offset;
     }

@@ -41,8 +41,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiClasses.h"
 #include "testkit/DiningScene.h"
-#include "testkit/SceneObjects.h"
 #include "testkit/ItemKinds.h"
+#include "testkit/SceneObjects.h"
 
 namespace bistro::customers::test {
 
@@ -120,7 +120,9 @@ struct DiningFixture : bistro::test::HumanoidFixture {
 
     // A seat west of `tableCenter` (side -1) or east of it (side +1); the customer stands
     // there facing the table.
-    DiningSeat* Seat(DiningTable* table, int side) { return testkit::Seat(scene, table, side, plate); }
+    DiningSeat* Seat(DiningTable* table, int side) {
+        return testkit::Seat(scene, table, side, plate);
+    }
 
     DiningTable* Table(const std::string& name, glm::vec3 at, DiningSeat* (&made)[2]) {
         return testkit::DiningTable(scene, name, at, plate, made);

@@ -129,8 +129,10 @@ TEST_F(ResourceManagerTest, UnreadableSavesCountAsNeverSavedWithOneWarning) {
     }
 
     for (bool asFloat : {false, true}) {
-        if (asFloat) app.prefs().SetFloat("resources_player", 1.5f);
-        else app.prefs().SetInt("resources_player", 120);
+        if (asFloat)
+            app.prefs().SetFloat("resources_player", 1.5f);
+        else
+            app.prefs().SetInt("resources_player", 120);
         ScopedLogCapture capture;
         EXPECT_FALSE(ResourceManager::GetSavedResources("player", database).has_value());
         EXPECT_EQ(capture.Count(LogLevel::Warning), 1) << "a number where the text belongs";

@@ -14,7 +14,8 @@ TEST(FrenzyManagerTest, EffectiveMultiplierAppliesOnlyWhileOnAndChangesAreAnnoun
     platform::Scene& scene = app.CreateScene("t");
     EXPECT_FLOAT_EQ(FrenzyManager::CurrentEffectiveMultiplier(), 1.0f);  // no manager: no frenzy
 
-    auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<FrenzyManager>([](FrenzyManager& f) { f.multiplier = 1.5f; });
+    auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<FrenzyManager>(
+        [](FrenzyManager& f) { f.multiplier = 1.5f; });
     platform::SceneObject* effect = scene.CreateObject("Sparkles");
     scene.CreateObject("Fx")->AddComponentWith<FrenzyEffectManager>(
         [&](FrenzyEffectManager& e) { e.effect = platform::Ref<platform::SceneObject>(effect); });
@@ -22,7 +23,8 @@ TEST(FrenzyManagerTest, EffectiveMultiplierAppliesOnlyWhileOnAndChangesAreAnnoun
     EXPECT_FALSE(effect->activeSelf());
 
     std::vector<std::string> seen;
-    auto c1 = frenzy->ShelverUpdateRequested.Connect([&](bool on) { seen.push_back(on ? "shelver on" : "shelver off"); });
+    auto c1 = frenzy->ShelverUpdateRequested.Connect(
+        [&](bool on) { seen.push_back(on ? "shelver on" : "shelver off"); });
     auto c2 = frenzy->StateChanged.Connect([&] { seen.push_back("changed"); });
 
     EXPECT_FLOAT_EQ(frenzy->EffectiveMultiplier(), 1.0f);

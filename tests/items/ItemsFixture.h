@@ -41,8 +41,8 @@ struct ItemsFixture : ::testing::Test {
     template <class H = items::GenericItemHolder>
     H* MakeHolder(const std::string& name, int capacity, bool moveFirst = false,
                   glm::vec3 position = glm::vec3(0.0f)) {
-        return testkit::HolderOn<H>(testkit::Object(scene, name, position), capacity, glm::vec3(1.0f),
-                                    [&](H& h) { h.moveFirst = moveFirst; });
+        return testkit::HolderOn<H>(testkit::Object(scene, name, position), capacity,
+                                    glm::vec3(1.0f), [&](H& h) { h.moveFirst = moveFirst; });
     }
 
     void Frames(int n, float dt = 0.02f) {

@@ -110,7 +110,9 @@ struct KitchenFixture : HumanoidFixture {
         }
     }
 
-    items::DishInfo& DishKind(const std::string& name) { return testkit::DishKind(app, scene, name); }
+    items::DishInfo& DishKind(const std::string& name) {
+        return testkit::DishKind(app, scene, name);
+    }
 
     template <class H>
     H* HolderUnder(platform::SceneObject* parent, const std::string& name, int capacity,

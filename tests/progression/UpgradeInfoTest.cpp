@@ -65,9 +65,11 @@ TEST_F(UpgradeInfoTest, DamagedStoredLevelsNeverIndexOutsideTheTable) {
         int stored;
         int current, next, price;
         bool hasUpgrade;
-        int storedAfter;  // a level past the table is clamped and written back; a negative one is left
+        int storedAfter;  // a level past the table is clamped and written back; a negative one is
+                          // left
     };
-    for (const Case& c : {Case{7, 4, 4, 0, false, 1}, Case{-3, 2, 4, 50, true, -3}, Case{1, 4, 4, 0, false, 1}}) {
+    for (const Case& c :
+         {Case{7, 4, 4, 0, false, 1}, Case{-3, 2, 4, 50, true, -3}, Case{1, 4, 4, 0, false, 1}}) {
         SCOPED_TRACE(c.stored);
         app.prefs().SetInt("shelf", c.stored);
         EXPECT_EQ(u.NextValue(), c.next);
@@ -101,7 +103,8 @@ TEST_F(UpgradeInfoTest, FloatUpgradeShowsDecimalTextAndRatios) {
 TEST_F(UpgradeInfoTest, ConditionIsMetAfterTheFirstUpgradeAndAnnouncesIt) {
     UpgradeInfo_Int& u = MakeInt("porterSpeed", {{1, 0}, {2, 10}, {3, 20}});
     platform::Scene& scene = app.CreateScene("t");
-    auto* cond = scene.CreateObject("c")->AddComponentWith<Condition_Upgrade>([&](Condition_Upgrade& c) { c.upgradeInfo = &u; });
+    auto* cond = scene.CreateObject("c")->AddComponentWith<Condition_Upgrade>(
+        [&](Condition_Upgrade& c) { c.upgradeInfo = &u; });
     int changes = 0;
     auto conn = cond->StateChanged.Connect([&] { ++changes; });
     EXPECT_FALSE(cond->ConditionMet());

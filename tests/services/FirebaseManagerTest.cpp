@@ -12,7 +12,8 @@ namespace {
 class FirebaseManagerTest : public test::RemoteFixture {
 protected:
     // The start-up manager goes last: a duplicate destroys its object as it is created.
-    bistro::platform::Ref<bistro::platform::SceneObject> AddServices(bistro::platform::Scene& scene) {
+    bistro::platform::Ref<bistro::platform::SceneObject> AddServices(
+        bistro::platform::Scene& scene) {
         auto* o = scene.CreateObject("Services");
         bistro::platform::Ref<bistro::platform::SceneObject> ref(o);
         o->AddComponentWith<FirebaseRemoteConfigManager>(
@@ -31,7 +32,8 @@ TEST_F(FirebaseManagerTest, AvailableServiceInitialisesItsLibrariesOnceForTheRun
     EXPECT_EQ(interstitial->Interval(), 30.0f);
 
     // The next scene's copy of the start-up object goes away on its own.
-    bistro::platform::Ref<bistro::platform::SceneObject> copy = AddServices(app.CreateScene("world"));
+    bistro::platform::Ref<bistro::platform::SceneObject> copy =
+        AddServices(app.CreateScene("world"));
     app.Frame(0.02f);
     EXPECT_FALSE(copy);
     for (int i = 0; i < 3; ++i) app.Frame(0.02f);

@@ -16,21 +16,24 @@
 namespace bistro::testkit {
 
 characters::HumanoidGraphic* ModelTemplate(platform::Scene& scene, const std::string& name,
-                                           platform::AnimatorController& controller, const ModelSpec& spec) {
+                                           platform::AnimatorController& controller,
+                                           const ModelSpec& spec) {
     platform::SceneObject* root = Template(scene, name);
     platform::SceneObject* rig = Child(scene, root, "Rig");
     rig->AddComponent<platform::Animator>()->controller = &controller;
     platform::SceneObject* chest = Child(scene, rig, "UpperChest", glm::vec3(0, 1.4f, 0));
     chest->transform().SetLocalEulerAngles(spec.chestEulerAngles);
-    auto* g = root->AddComponentWith<characters::HumanoidGraphic>([&](characters::HumanoidGraphic& graphic) {
-        if (spec.poolSize > 0) graphic.initialPoolSize = spec.poolSize;
-    });
+    auto* g = root->AddComponentWith<characters::HumanoidGraphic>(
+        [&](characters::HumanoidGraphic& graphic) {
+            if (spec.poolSize > 0) graphic.initialPoolSize = spec.poolSize;
+        });
     g->upperChest = platform::Ref<platform::SceneObject>(chest);
     return g;
 }
 
-platform::SceneObject* WalkerBody(platform::Scene& scene, const std::string& name, glm::vec3 at,
-                                  const std::function<void(characters::Movement_NavMesh&)>& configure) {
+platform::SceneObject* WalkerBody(
+    platform::Scene& scene, const std::string& name, glm::vec3 at,
+    const std::function<void(characters::Movement_NavMesh&)>& configure) {
     platform::SceneObject* o = Template(scene, name);
     o->transform().SetPosition(at);
     o->AddComponent<platform::RigidBody>();
@@ -44,7 +47,8 @@ platform::SceneObject* WalkerBody(platform::Scene& scene, const std::string& nam
     return o;
 }
 
-platform::SceneObject* StaffBody(platform::Scene& scene, const std::string& name, glm::vec3 at, int hands) {
+platform::SceneObject* StaffBody(platform::Scene& scene, const std::string& name, glm::vec3 at,
+                                 int hands) {
     platform::SceneObject* o = Template(scene, name);
     o->transform().SetPosition(at);
     o->AddComponent<platform::RigidBody>();
@@ -56,7 +60,8 @@ platform::SceneObject* StaffBody(platform::Scene& scene, const std::string& name
         m.linearSpeed = 3.5f;
         m.angularSpeed = 360.0f;
     });
-    auto* grid = Child(scene, o, name + "Stack", glm::vec3(0, 1, 0.4f))->AddComponent<items::Formation_Grid>();
+    auto* grid = Child(scene, o, name + "Stack", glm::vec3(0, 1, 0.4f))
+                     ->AddComponent<items::Formation_Grid>();
     o->AddComponentWith<staff::StaffItemHolder_Typed>([&](staff::StaffItemHolder_Typed& h) {
         h.capacity = hands;
         h.formation = platform::Ref<items::Formation>(grid);

@@ -2,9 +2,8 @@
 // Character parts built in code: pooled models with an animator and an upper-chest bone, and
 // staff workers on the navigation mesh with typed hands.
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/core/SceneObject.h"
 
@@ -27,16 +26,19 @@ struct ModelSpec {
 // A pooled model template (kept inactive, as a level keeps its originals): an animator on a
 // child "Rig" and an upper-chest bone under it, 1.4 m up.
 characters::HumanoidGraphic* ModelTemplate(platform::Scene& scene, const std::string& name,
-                                           platform::AnimatorController& controller, const ModelSpec& spec = {});
+                                           platform::AnimatorController& controller,
+                                           const ModelSpec& spec = {});
 
 // A character's body, switched off, at `at`, that walks by paths on the mesh: body, agent,
 // path walking (3.5 m/s, 360 degrees/s, then `configure`) and a model manager.
-platform::SceneObject* WalkerBody(platform::Scene& scene, const std::string& name, glm::vec3 at = glm::vec3(0.0f),
-                                  const std::function<void(characters::Movement_NavMesh&)>& configure = {});
+platform::SceneObject* WalkerBody(
+    platform::Scene& scene, const std::string& name, glm::vec3 at = glm::vec3(0.0f),
+    const std::function<void(characters::Movement_NavMesh&)>& configure = {});
 
 // A worker's body, switched off, at `at`: kinematic body and capsule, agent, path walking,
 // typed hands of `hands` slots on a child "<name>Stack", and a model manager.
-platform::SceneObject* StaffBody(platform::Scene& scene, const std::string& name, glm::vec3 at, int hands);
+platform::SceneObject* StaffBody(platform::Scene& scene, const std::string& name, glm::vec3 at,
+                                 int hands);
 
 // A worker of kind W on a StaffBody; `configure` sets its fields before its hooks run. The
 // body is then switched on, unless `activate` is false.

@@ -35,8 +35,8 @@ namespace bistro::testkit {
 
 using namespace bistro::customers;
 
-customers::CustomerQueue* Line(platform::Scene& scene, const std::string& name, glm::vec3 head, glm::vec3 facing,
-                               int slots, float spacing) {
+customers::CustomerQueue* Line(platform::Scene& scene, const std::string& name, glm::vec3 head,
+                               glm::vec3 facing, int slots, float spacing) {
     const float half = 0.5f * static_cast<float>(slots - 1) * spacing;
     platform::SceneObject* o = Object(scene, name, head - facing * half);
     o->transform().SetForward(-facing);
@@ -45,15 +45,17 @@ customers::CustomerQueue* Line(platform::Scene& scene, const std::string& name, 
         [&](CustomerQueue& q) { q.customerFormation = platform::Ref<items::Formation>(grid); });
 }
 
-customers::DishTable* ServingTable(platform::Scene& scene, const std::string& name, items::DishInfo& dish,
-                                   glm::vec3 at, const ServingTableSpec& spec) {
+customers::DishTable* ServingTable(platform::Scene& scene, const std::string& name,
+                                   items::DishInfo& dish, glm::vec3 at,
+                                   const ServingTableSpec& spec) {
     platform::SceneObject* o = Object(scene, name, at);
     items::Formation_Grid* grid = Grid(o, 4, 5);
     auto* holder = o->AddComponentWith<items::TypedItemHolder>([&](items::TypedItemHolder& h) {
         h.capacity = spec.capacity;
         h.formation = platform::Ref<items::Formation>(grid);
     });
-    CustomerQueue* queue = Line(scene, name + "Line", at - spec.lineFacing, spec.lineFacing, spec.lineSlots);
+    CustomerQueue* queue =
+        Line(scene, name + "Line", at - spec.lineFacing, spec.lineFacing, spec.lineSlots);
     auto* image = Child(scene, o, "Icon", {0, 2, 0})->AddComponent<platform::Image>();
     return o->AddComponentWith<DishTable>([&](DishTable& t) {
         t.dish = &dish;
@@ -76,8 +78,9 @@ customers::DiningSeat* Seat(platform::Scene& scene, customers::DiningTable* tabl
     });
     platform::SceneObject* chair = Child(scene, o, "Chair", {s * 0.9f, 0, 0});
     platform::SceneObject* out = Child(scene, o, "ChairOut", {0, 0, 0.5f});
-    auto* money = Child(scene, o, "Cash")->AddComponentWith<economy::ResourceManager>(
-        [](economy::ResourceManager& m) { m.save = false; });
+    auto* money = Child(scene, o, "Cash")
+                      ->AddComponentWith<economy::ResourceManager>(
+                          [](economy::ResourceManager& m) { m.save = false; });
     return o->AddComponentWith<DiningSeat>([&](DiningSeat& seat) {
         seat.customerPosition = platform::Ref<platform::SceneObject>(stand);
         seat.itemHolder = platform::Ref<DiningSeatItemHolder>(holder);
@@ -90,7 +93,8 @@ customers::DiningSeat* Seat(platform::Scene& scene, customers::DiningTable* tabl
 }
 
 customers::DiningTable* DiningTable(platform::Scene& scene, const std::string& name, glm::vec3 at,
-                                    items::ItemInfo* dirtyPlate, customers::DiningSeat* (&seats)[2]) {
+                                    items::ItemInfo* dirtyPlate,
+                                    customers::DiningSeat* (&seats)[2]) {
     auto* table = Object(scene, name, at)->AddComponent<customers::DiningTable>();
     seats[0] = Seat(scene, table, -1, dirtyPlate);
     seats[1] = Seat(scene, table, +1, dirtyPlate);
@@ -98,22 +102,27 @@ customers::DiningTable* DiningTable(platform::Scene& scene, const std::string& n
     return table;
 }
 
-customers::DishTableProvider* DishTables(platform::Scene& scene, const std::vector<customers::DishTable*>& tables) {
-    return scene.CreateObject("DishTables")->AddComponentWith<DishTableProvider>([&](DishTableProvider& p) {
-        for (customers::DishTable* t : tables) p.tables.emplace_back(t);
-    });
+customers::DishTableProvider* DishTables(platform::Scene& scene,
+                                         const std::vector<customers::DishTable*>& tables) {
+    return scene.CreateObject("DishTables")
+        ->AddComponentWith<DishTableProvider>([&](DishTableProvider& p) {
+            for (customers::DishTable* t : tables) p.tables.emplace_back(t);
+        });
 }
 
-customers::DiningSeatProvider* Seats(platform::Scene& scene, const std::vector<customers::DiningTable*>& tables) {
-    return scene.CreateObject("Seats")->AddComponentWith<DiningSeatProvider>([&](DiningSeatProvider& p) {
-        for (customers::DiningTable* t : tables) p.tables.emplace_back(t);
-    });
+customers::DiningSeatProvider* Seats(platform::Scene& scene,
+                                     const std::vector<customers::DiningTable*>& tables) {
+    return scene.CreateObject("Seats")->AddComponentWith<DiningSeatProvider>(
+        [&](DiningSeatProvider& p) {
+            for (customers::DiningTable* t : tables) p.tables.emplace_back(t);
+        });
 }
 
 customers::Register* Register(platform::Scene& scene, glm::vec3 at, const RegisterSpec& spec) {
     platform::SceneObject* o = Object(scene, "Register", at);
-    auto* cash = Child(scene, o, "Cash")->AddComponentWith<economy::ResourceManager>(
-        [](economy::ResourceManager& m) { m.save = false; });
+    auto* cash = Child(scene, o, "Cash")
+                     ->AddComponentWith<economy::ResourceManager>(
+                         [](economy::ResourceManager& m) { m.save = false; });
     platform::SceneObject* spot = nullptr;
     if (spec.cashierSpot) {
         spot = Object(scene, "CashierSpot", at + glm::vec3(0.8f, 0, 0));
@@ -129,7 +138,9 @@ customers::Register* Register(platform::Scene& scene, glm::vec3 at, const Regist
     });
 }
 
-economy::ResourceManager* RegisterCash(customers::Register* reg) { return reg->resourceManager.Get(); }
+economy::ResourceManager* RegisterCash(customers::Register* reg) {
+    return reg->resourceManager.Get();
+}
 
 platform::SceneObject* CustomerBody(platform::Scene& scene, const std::string& name) {
     platform::SceneObject* o = WalkerBody(scene, name);
@@ -149,7 +160,8 @@ platform::SceneObject* CustomerBody(platform::Scene& scene, const std::string& n
     return o;
 }
 
-customers::Humanoid_Customer* FinishCustomer(platform::SceneObject* body, customers::CustomerState* first,
+customers::Humanoid_Customer* FinishCustomer(platform::SceneObject* body,
+                                             customers::CustomerState* first,
                                              const DiningKinds& kinds, int poolSize) {
     body->AddComponentWith<CustomerStateMachine>(
         [&](CustomerStateMachine& m) { m.initialState = platform::Ref<CustomerState>(first); });
@@ -161,7 +173,8 @@ customers::Humanoid_Customer* FinishCustomer(platform::SceneObject* body, custom
 }
 
 customers::Humanoid_Customer* RegularCustomer(platform::Scene& scene, const std::string& name,
-                                              const DiningKinds& kinds, const RegularCustomerSpec& spec) {
+                                              const DiningKinds& kinds,
+                                              const RegularCustomerSpec& spec) {
     platform::SceneObject* o = CustomerBody(scene, name);
     auto* checkout = o->AddComponentWith<CustomerState_Checkout>([&](CustomerState_Checkout& s) {
         s.cash = kinds.cash;
@@ -182,7 +195,8 @@ customers::Humanoid_Customer* RegularCustomer(platform::Scene& scene, const std:
     return FinishCustomer(o, get, kinds, spec.poolSize);
 }
 
-customers::Humanoid_Customer* AllCustomer(platform::Scene& scene, const std::string& name, const DiningKinds& kinds) {
+customers::Humanoid_Customer* AllCustomer(platform::Scene& scene, const std::string& name,
+                                          const DiningKinds& kinds) {
     platform::SceneObject* o = CustomerBody(scene, name);
     auto* checkout = o->AddComponent<CustomerState_Checkout_All>();
     auto* eat = o->AddComponentWith<CustomerState_Eat_All>([&](CustomerState_Eat_All& s) {

@@ -11,7 +11,8 @@ namespace bistro::testkit {
 // items stacking on it; `configure(H&)` sets its other fields before its hooks run.
 template <class H, class F>
 H* HolderOn(platform::SceneObject* o, int capacity, glm::vec3 cell, F configure) {
-    auto* grid = o->AddComponentWith<items::Formation_Grid>([&](items::Formation_Grid& g) { g.cellSize = cell; });
+    auto* grid = o->AddComponentWith<items::Formation_Grid>(
+        [&](items::Formation_Grid& g) { g.cellSize = cell; });
     return o->AddComponentWith<H>([&](H& h) {
         h.capacity = capacity;
         h.formation = platform::Ref<items::Formation>(grid);

@@ -24,29 +24,29 @@ void AddTemplate(platform::Scene& scene, const std::string& name, Info& kind, in
 
 }  // namespace
 
-items::ItemInfo& ItemKind(platform::Application& app, platform::Scene& scene, const std::string& assetName,
-                          const std::string& id, int poolSize) {
+items::ItemInfo& ItemKind(platform::Application& app, platform::Scene& scene,
+                          const std::string& assetName, const std::string& id, int poolSize) {
     auto& kind = app.assets().Create<items::ItemInfo>(assetName);
     kind.id = id;
     AddTemplate<items::Item>(scene, assetName, kind, poolSize);
     return kind;
 }
 
-items::ItemInfo& ItemKind(platform::Application& app, platform::Scene& scene, const std::string& name,
-                          int poolSize) {
+items::ItemInfo& ItemKind(platform::Application& app, platform::Scene& scene,
+                          const std::string& name, int poolSize) {
     return ItemKind(app, scene, name, name, poolSize);
 }
 
-items::DishInfo& DishKind(platform::Application& app, platform::Scene& scene, const std::string& name,
-                          int poolSize) {
+items::DishInfo& DishKind(platform::Application& app, platform::Scene& scene,
+                          const std::string& name, int poolSize) {
     auto& kind = app.assets().Create<items::DishInfo>(name);
     kind.id = name;
     AddTemplate<items::Dish>(scene, name, kind, poolSize);
     return kind;
 }
 
-items::DishInfo& MenuDish(platform::Application& app, platform::Scene& scene, const std::string& name, int price,
-                          int poolSize) {
+items::DishInfo& MenuDish(platform::Application& app, platform::Scene& scene,
+                          const std::string& name, int price, int poolSize) {
     items::DishInfo& kind = DishKind(app, scene, name, poolSize);
     kind.icon = name + "Icon";
     kind.price = price;

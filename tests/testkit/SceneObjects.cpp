@@ -12,8 +12,8 @@ platform::SceneObject* Object(platform::Scene& scene, const std::string& name, g
     return o;
 }
 
-platform::SceneObject* Child(platform::Scene& scene, platform::SceneObject* parent, const std::string& name,
-                             glm::vec3 local) {
+platform::SceneObject* Child(platform::Scene& scene, platform::SceneObject* parent,
+                             const std::string& name, glm::vec3 local) {
     platform::SceneObject* o = scene.CreateObject(name);
     o->transform().SetParent(&parent->transform(), false);
     o->transform().SetLocalPosition(local);

@@ -18,11 +18,13 @@ items::ItemHolderTransferManager* TransferManager(items::TypedItemHolder* holder
                                                   items::ItemHolderTransferManager::ModeEnum mode) {
     platform::SceneObject& o = holder->sceneObject();
     auto* trigger = o.AddComponent<items::HumanoidItemHolderTrigger>();
-    auto* manager = o.AddComponentWith<items::ItemHolderTransferManager>([&](items::ItemHolderTransferManager& m) {
-        m.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
-        m.mode = mode;
-    });
-    return Wire(trigger->onStay, manager, "ItemHolderTransferManager", "StayCallback") ? manager : nullptr;
+    auto* manager = o.AddComponentWith<items::ItemHolderTransferManager>(
+        [&](items::ItemHolderTransferManager& m) {
+            m.itemHolder = platform::Ref<items::TypedItemHolder>(holder);
+            m.mode = mode;
+        });
+    return Wire(trigger->onStay, manager, "ItemHolderTransferManager", "StayCallback") ? manager
+                                                                                       : nullptr;
 }
 
 }  // namespace bistro::testkit

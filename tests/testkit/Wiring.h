@@ -14,7 +14,8 @@ platform::WiredCall CallTo(platform::Component* target, const char* className, c
 
 // Adds that call to `list`; false when the method is not described.
 template <class... A>
-bool Wire(platform::CallList<A...>& list, platform::Component* target, const char* className, const char* method) {
+bool Wire(platform::CallList<A...>& list, platform::Component* target, const char* className,
+          const char* method) {
     platform::WiredCall call = CallTo(target, className, method);
     if (!call.method) return false;
     list.calls.push_back(call);

@@ -15,7 +15,8 @@ platform::Status BootWorld1(platform::Application& app, float dt) {
         return platform::Error{"the game did not start: " + st.error()};
     for (int i = 0; i < static_cast<int>(15 / dt); ++i) {
         app.Frame(dt);
-        if (app.activeScene() && app.activeScene()->name() == "World1") return platform::Status::Ok();
+        if (app.activeScene() && app.activeScene()->name() == "World1")
+            return platform::Status::Ok();
     }
     return platform::Error{"world 1 never became the active scene"};
 }

@@ -12,6 +12,13 @@
 
 #include "characters/player/Humanoid_Player.h"
 #include "characters/player/PlayerItemHolder.h"
+#include "customers/CustomerItemHolder.h"
+#include "customers/CustomerOrderProviderImpl.h"
+#include "customers/CustomerQueue.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/DiningSeatItemHolder.h"
+#include "customers/DishTable.h"
+#include "customers/Humanoid_Customer.h"
 #include "economy/ResourceInfo.h"
 #include "economy/ResourceManager.h"
 #include "economy/ScriptableResourceManager.h"
@@ -20,16 +27,9 @@
 #include "items/ItemGenerator.h"
 #include "items/ItemHelper.h"
 #include "items/ItemInfo.h"
-#include "customers/DishTable.h"
-#include "customers/Humanoid_Customer.h"
-#include "customers/CustomerItemHolder.h"
-#include "customers/CustomerOrderProviderImpl.h"
-#include "customers/CustomerQueue.h"
-#include "customers/CustomerSpawner.h"
-#include "customers/DiningSeatItemHolder.h"
+#include "items/TypedItemHolder.h"
 #include "kitchen/CookingTable.h"
 #include "kitchen/CookingTableIngredientHolder.h"
-#include "items/TypedItemHolder.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -63,8 +63,9 @@ struct World1DataTest : ::testing::Test {
     void Boot() {
         ASSERT_TRUE(game::PrepareGame(app).ok());
         ASSERT_TRUE(app.LoadScene(0));
-        const int frames = StepUntil([&] { return app.activeScene() && app.activeScene()->name() == "World1"; },
-                                     static_cast<int>(15 / kDt));
+        const int frames =
+            StepUntil([&] { return app.activeScene() && app.activeScene()->name() == "World1"; },
+                      static_cast<int>(15 / kDt));
         ASSERT_GE(frames, 0) << "world 1 never became the active scene";
         Step(5);  // the navigation mesh and the first-activation hooks settle
     }
@@ -130,19 +131,20 @@ struct World1DataTest : ::testing::Test {
         return slot ? slot->Manager() : nullptr;
     }
     economy::ResourceInfo* Cash() { return app.assets().Load<economy::ResourceInfo>("WorldCash"); }
-    static glm::vec3 PadSpot(progression::Unlockable* pad) { return pad->content->transform().position(); }
+    static glm::vec3 PadSpot(progression::Unlockable* pad) {
+        return pad->content->transform().position();
+    }
     // The object at "Parent/Child" (names) in the world scene, however deep the parent is.
     SceneObject* Named(const std::string& path) const {
         const auto slash = path.find('/');
         for (const auto& o : app.activeScene()->objects()) {
             if (o->name() != path.substr(0, slash)) continue;
-            if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->sceneObject();
+            if (Transform* t = o->transform().Find(path.substr(slash + 1)))
+                return &t->sceneObject();
         }
         return nullptr;
     }
-    void Warp(glm::vec3 to) {
-        ASSERT_TRUE(Cook()->GetComponent<NavMeshAgent>()->Warp(to));
-    }
+    void Warp(glm::vec3 to) { ASSERT_TRUE(Cook()->GetComponent<NavMeshAgent>()->Warp(to)); }
 };
 
 TEST_F(World1DataTest, RunsAMinuteFromTheBootSceneWithNoErrorAndItsShelvesFill) {
@@ -164,13 +166,14 @@ TEST_F(World1DataTest, RunsAMinuteFromTheBootSceneWithNoErrorAndItsShelvesFill) 
         kinds.insert(g->itemInfo->Id());
         items::TypedItemHolder* shelf = g->itemHolder.Get();
         ASSERT_NE(shelf, nullptr);
-        EXPECT_TRUE(shelf->IsAllowed(g->itemInfo)) << "a shelf refuses what it makes: " << g->itemInfo->Id();
+        EXPECT_TRUE(shelf->IsAllowed(g->itemInfo))
+            << "a shelf refuses what it makes: " << g->itemInfo->Id();
         if (!g->sceneObject().activeInHierarchy()) continue;
         ++running;
         EXPECT_EQ(shelf->UsableItemCount(), shelf->Capacity()) << g->sceneObject().name();
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"bun", "patty", "lettuce", "tomato", "potato", "milk", "strawberry",
-                                             "bread", "cheese"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"bun", "patty", "lettuce", "tomato", "potato", "milk",
+                                            "strawberry", "bread", "cheese"}));
     EXPECT_EQ(running, 2);
 }
 
@@ -192,25 +195,29 @@ TEST_F(World1DataTest, TwentyFourPadsRiseInPriceEndAtTheTravelPointAndSaveUnderT
     auto* order = app.FindObjectOfType<progression::UnlockableProgressionManager>();
     ASSERT_NE(order, nullptr);
     for (std::size_t i = 0; i < pads.size(); ++i) {
-        EXPECT_EQ(order->FindRequirement(pads[i]), i == 0 ? nullptr : pads[i - 1]) << pads[i]->sceneObject().name();
+        EXPECT_EQ(order->FindRequirement(pads[i]), i == 0 ? nullptr : pads[i - 1])
+            << pads[i]->sceneObject().name();
         EXPECT_EQ(pads[i]->IsAvailable(), i == 0) << pads[i]->sceneObject().name();
     }
     EXPECT_EQ(pads.back()->price, 505);
     // The last pad brings the travel point, and no other pad does.
     for (auto* p : pads) {
-        const bool travel = p->unlockedGroup && p->unlockedGroup->sceneObject().transform().Find("TravelPoint");
+        const bool travel =
+            p->unlockedGroup && p->unlockedGroup->sceneObject().transform().Find("TravelPoint");
         EXPECT_EQ(travel, p == pads.back()) << p->sceneObject().name();
     }
     // Saved progress is per id: two objects sharing one would share their save.
     std::map<std::string, std::string> owners;
     for (auto* id : app.FindObjectsOfType<frame::IDProvider_String>(true)) {
         const auto [it, fresh] = owners.emplace(id->ID(), id->sceneObject().name());
-        EXPECT_TRUE(fresh) << id->ID() << " is used by " << it->second << " and " << id->sceneObject().name();
+        EXPECT_TRUE(fresh) << id->ID() << " is used by " << it->second << " and "
+                           << id->sceneObject().name();
     }
     for (auto* p : pads) {
         EXPECT_FALSE(p->IsUnlocked()) << "a fresh save starts with every pad locked";
         ASSERT_TRUE(p->unlockedGroup) << p->sceneObject().name() << " unlocks nothing";
-        EXPECT_FALSE(p->unlockedGroup->sceneObject().activeInHierarchy()) << p->sceneObject().name();
+        EXPECT_FALSE(p->unlockedGroup->sceneObject().activeInHierarchy())
+            << p->sceneObject().name();
         EXPECT_EQ(p->requiredResource, Cash()) << p->sceneObject().name();
     }
 }
@@ -273,7 +280,8 @@ TEST_F(World1DataTest, TheFirstStoveCooksABurgerThatTheCookCarriesToItsServingTa
     }
     // The cook walks up: it is taken to the cook's spot and cooks (3 s), then may go.
     Warp(stove->transform().TransformPoint(glm::vec3(0, 0, -1.0f)));
-    const int cooked = StepUntil([&] { return stove->DishHolder()->UsableItemCount() == 1; }, static_cast<int>(8 / kDt));
+    const int cooked = StepUntil([&] { return stove->DishHolder()->UsableItemCount() == 1; },
+                                 static_cast<int>(8 / kDt));
     ASSERT_GE(cooked, 0) << "no burger came out";
     EXPECT_GT(cooked * kDt, 2.5f) << "the run took the stove's cooking time";
 
@@ -299,13 +307,17 @@ TEST_F(World1DataTest, CustomersComeInAndLineUpAtTheBurgerTable) {
         if (t->dish && t->dish->Id() == "burger") burgers = t;
     ASSERT_NE(burgers, nullptr);
     // Burgers are the only dish at first, so every customer wants one and walks to its line.
-    const int frames = StepUntil([&] {
-        for (auto* c : app.FindObjectsOfType<customers::Humanoid_Customer>())
-            if (burgers->queue->IsCustomerStandingInQueue(c)) return true;
-        return false;
-    }, static_cast<int>(30 / kDt));
-    EXPECT_GE(frames, 0) << app.FindObjectsOfType<customers::Humanoid_Customer>().size() << " customers inside";
-    EXPECT_EQ(app.FindObjectsOfType<customers::Humanoid_Customer>().size(), 3u) << "the opening limit";
+    const int frames = StepUntil(
+        [&] {
+            for (auto* c : app.FindObjectsOfType<customers::Humanoid_Customer>())
+                if (burgers->queue->IsCustomerStandingInQueue(c)) return true;
+            return false;
+        },
+        static_cast<int>(30 / kDt));
+    EXPECT_GE(frames, 0) << app.FindObjectsOfType<customers::Humanoid_Customer>().size()
+                         << " customers inside";
+    EXPECT_EQ(app.FindObjectsOfType<customers::Humanoid_Customer>().size(), 3u)
+        << "the opening limit";
     ExpectNoErrors();
 }
 
@@ -339,18 +351,21 @@ TEST_F(World1DataTest, EveryPadCanBeWalkedToOnceTheSideRoomIsOpen) {
             sideRoom.push_back(p);
             continue;
         }
-        EXPECT_EQ(NavMeshQuery::CalculatePath(app, start, PadSpot(p)).status, NavMeshPathStatus::Complete)
+        EXPECT_EQ(NavMeshQuery::CalculatePath(app, start, PadSpot(p)).status,
+                  NavMeshPathStatus::Complete)
             << p->sceneObject().name();
     }
     ASSERT_EQ(sideRoom.size(), 2u) << "the salad corner's shelves and board";
     for (auto* p : sideRoom)
-        EXPECT_NE(NavMeshQuery::CalculatePath(app, start, PadSpot(p)).status, NavMeshPathStatus::Complete)
+        EXPECT_NE(NavMeshQuery::CalculatePath(app, start, PadSpot(p)).status,
+                  NavMeshPathStatus::Complete)
             << p->sceneObject().name() << " is reachable through the closed door";
 
     Pad("w1_unlock_sideRoom")->ForceUnlock();
     Step(3);  // the door goes and the mesh is rebuilt at the end of the frame
     for (auto* p : sideRoom)
-        EXPECT_EQ(NavMeshQuery::CalculatePath(app, start, PadSpot(p)).status, NavMeshPathStatus::Complete)
+        EXPECT_EQ(NavMeshQuery::CalculatePath(app, start, PadSpot(p)).status,
+                  NavMeshPathStatus::Complete)
             << p->sceneObject().name();
     ExpectNoErrors();
 }

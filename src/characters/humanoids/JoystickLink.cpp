@@ -32,7 +32,8 @@ void JoystickLink::Disconnect() {
     finished_.Reset();
 }
 
-void JoystickLink::SetSteering(bool connected, DragInputProvider* provider, glm::vec3& direction, float& ratio) {
+void JoystickLink::SetSteering(bool connected, DragInputProvider* provider, glm::vec3& direction,
+                               float& ratio) {
     if (connected == IsConnected()) return;
     if (!connected) {
         Disconnect();

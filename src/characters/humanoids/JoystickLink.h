@@ -29,7 +29,8 @@ public:
     // The steered kinds' switch: connected, the joystick writes `direction` and `ratio`
     // while dragging and zeroes `direction` when the drag ends; disconnected, `direction`
     // is zeroed at once. The two fields must outlive the link (they are its owner's).
-    void SetSteering(bool connected, DragInputProvider* provider, glm::vec3& direction, float& ratio);
+    void SetSteering(bool connected, DragInputProvider* provider, glm::vec3& direction,
+                     float& ratio);
 
 private:
     platform::Ref<characters::DragInput> input_;

@@ -18,8 +18,8 @@ public:
 
     float dragMin = 0.02f;  // dead zone, fraction of the smaller screen side [Limit: 0..dragMax]
     float dragMax = 0.1f;   // largest reported drag, same unit [Limit: > 0]
-    bool freeMove = false;            // the anchor trails the finger
-    bool distanceSensitive = true;    // report drag strength instead of a constant 1
+    bool freeMove = false;  // the anchor trails the finger
+    bool distanceSensitive = true;  // report drag strength instead of a constant 1
     // 1/s [Limit: >= 0]
     float handleFollowSpeed = 10.0f;  // share of the way the anchor trails per second
 

@@ -12,12 +12,18 @@ namespace {
 struct Statics {
     Ref<LevelManager> instance;
 };
-Statics& S() { return Application::Current().State<Statics>(); }
+Statics& S() {
+    return Application::Current().State<Statics>();
+}
 }  // namespace
 
-LevelManager* LevelManager::Instance() { return S().instance.Get(); }
+LevelManager* LevelManager::Instance() {
+    return S().instance.Get();
+}
 
-void LevelManager::OnCreated() { S().instance = Ref<LevelManager>(this); }
+void LevelManager::OnCreated() {
+    S().instance = Ref<LevelManager>(this);
+}
 
 void LevelManager::OnDestroyed() {
     if (S().instance.Get() == this) S().instance.Reset();
@@ -37,12 +43,15 @@ void LevelManager::LoadLevel() {
     const int level = LevelNumber::Value();
     const int index = SceneIndexFor(level, m->allScenes.size());
     if (index < 0) {
-        Log::Error("LevelManager.LoadLevel: no scene for level {} among {} scenes", level, m->allScenes.size());
+        Log::Error("LevelManager.LoadLevel: no scene for level {} among {} scenes", level,
+                   m->allScenes.size());
         return;
     }
     Application::Current().LoadScene(m->allScenes[static_cast<std::size_t>(index)]);
 }
 
-void Loading::OnFirstActivated() { LevelManager::LoadLevel(); }
+void Loading::OnFirstActivated() {
+    LevelManager::LoadLevel();
+}
 
 }  // namespace bistro::frame

@@ -18,10 +18,14 @@ struct Statics {
     Event<> loadingFinished;
     std::shared_ptr<AsyncSceneLoad> operation;
 };
-Statics& S() { return Application::Current().State<Statics>(); }
+Statics& S() {
+    return Application::Current().State<Statics>();
+}
 }  // namespace
 
-LoadingManager* LoadingManager::Instance() { return S().instance.Get(); }
+LoadingManager* LoadingManager::Instance() {
+    return S().instance.Get();
+}
 
 void LoadingManager::Load(const std::string& sceneName) {
     if (LoadingManager* m = Instance()) {
@@ -41,7 +45,9 @@ void LoadingManager::LoadAsync(const std::string& sceneName) {
     loadSequence_ = StartSequence("LoadSequence", LoadSequence(sceneName));
 }
 
-bool LoadingManager::IsLoading() { return S().isLoading; }
+bool LoadingManager::IsLoading() {
+    return S().isLoading;
+}
 
 void LoadingManager::SetIsLoading(bool value) {
     Statics& s = S();
@@ -54,8 +60,12 @@ void LoadingManager::SetIsLoading(bool value) {
     }
 }
 
-Event<>& LoadingManager::LoadingStarted() { return S().loadingStarted; }
-Event<>& LoadingManager::LoadingFinished() { return S().loadingFinished; }
+Event<>& LoadingManager::LoadingStarted() {
+    return S().loadingStarted;
+}
+Event<>& LoadingManager::LoadingFinished() {
+    return S().loadingFinished;
+}
 
 float LoadingManager::FillAmount() const {
     if (Image* img = fillImage.Get()) return img->fillAmount();
@@ -92,7 +102,8 @@ Sequence LoadingManager::LoadSequence(std::string sceneName) {
     op->allowSceneActivation = false;
     S().operation = op;
     SetFillAmount(fakeLoadStart);
-    const float rate = fakeLoadDuration > 0.0f ? (fakeLoadEnd - fakeLoadStart) / fakeLoadDuration : 1e9f;
+    const float rate =
+        fakeLoadDuration > 0.0f ? (fakeLoadEnd - fakeLoadStart) / fakeLoadDuration : 1e9f;
 
     // Timed phase: the test comes before each step, so the bar may end one step past the end.
     while (FillAmount() <= fakeLoadEnd) {

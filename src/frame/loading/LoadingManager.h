@@ -45,7 +45,8 @@ public:
         b.Field("fakeLoadEnd", &LoadingManager::fakeLoadEnd);
         b.Field("fakeLoadDuration", &LoadingManager::fakeLoadDuration);
         b.Field("maxSpeed", &LoadingManager::maxSpeed);
-        b.Rule("fakeLoadEnd", "must be below 1", [](const LoadingManager& m) { return m.fakeLoadEnd < 1.0f; });
+        b.Rule("fakeLoadEnd", "must be below 1",
+               [](const LoadingManager& m) { return m.fakeLoadEnd < 1.0f; });
         b.Rule("fakeLoadDuration", "must not be negative",
                [](const LoadingManager& m) { return m.fakeLoadDuration >= 0.0f; });
         b.Rule("maxSpeed", "must be above 0, or the bar never reaches the end",

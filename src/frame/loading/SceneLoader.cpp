@@ -14,10 +14,16 @@ void SceneLoader::ReloadScene() {
     }
 }
 
-void SceneLoader::LoadScene(int buildIndex) { Application::Current().LoadScene(buildIndex); }
+void SceneLoader::LoadScene(int buildIndex) {
+    Application::Current().LoadScene(buildIndex);
+}
 
-void SceneLoader::LoadScene(std::string sceneName) { Application::Current().LoadScene(sceneName); }
+void SceneLoader::LoadScene(std::string sceneName) {
+    Application::Current().LoadScene(sceneName);
+}
 
-void FrameRateManager::SetFrameRate() { Application::Current().time().targetFrameRate = kTargetFrameRate; }
+void FrameRateManager::SetFrameRate() {
+    Application::Current().time().targetFrameRate = kTargetFrameRate;
+}
 
 }  // namespace bistro::frame

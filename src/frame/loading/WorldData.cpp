@@ -10,9 +10,13 @@ std::string WorldData::ResourceManagerId() const {
     return resourceManagerId ? resourceManagerId->value : std::string();
 }
 
-std::string WorldData::StarCountKey() const { return "w" + std::to_string(WorldNumber()) + "_starCount"; }
+std::string WorldData::StarCountKey() const {
+    return "w" + std::to_string(WorldNumber()) + "_starCount";
+}
 
-int WorldData::StarCount() const { return Application::Current().prefs().GetInt(StarCountKey(), 1); }
+int WorldData::StarCount() const {
+    return Application::Current().prefs().GetInt(StarCountKey(), 1);
+}
 
 int WorldData::PrestigeRewardAmount() const {
     const int stars = StarCount();

@@ -58,7 +58,8 @@ public:
         b.Field("maxIdleIncomeAmount", &WorldData::maxIdleIncomeAmount);
         b.Field("idleIncomeTimer", &WorldData::idleIncomeTimer);
         b.Field("upgradeData", &WorldData::upgradeData);
-        b.Rule("scene", "must name the world's scene", [](const WorldData& w) { return !w.scene.empty(); });
+        b.Rule("scene", "must name the world's scene",
+               [](const WorldData& w) { return !w.scene.empty(); });
         b.Rule("index", "must not be negative", [](const WorldData& w) { return w.index >= 0; });
     }
 };

@@ -15,19 +15,27 @@ namespace {
 struct Statics {
     Ref<WorldIndexManager> instance;
 };
-Statics& S() { return Application::Current().State<Statics>(); }
+Statics& S() {
+    return Application::Current().State<Statics>();
+}
 const std::vector<WorldData*> kNoWorlds;
 }  // namespace
 
-WorldIndexManager* WorldIndexManager::Instance() { return S().instance.Get(); }
+WorldIndexManager* WorldIndexManager::Instance() {
+    return S().instance.Get();
+}
 
-void WorldIndexManager::OnCreated() { duplicate_ = !ClaimPersistentInstance(*this, S().instance); }
+void WorldIndexManager::OnCreated() {
+    duplicate_ = !ClaimPersistentInstance(*this, S().instance);
+}
 
 void WorldIndexManager::OnFirstActivated() {
     if (!duplicate_) LoadCurrentIndex();
 }
 
-void WorldIndexManager::OnDestroyed() { ReleasePersistentInstance(*this, S().instance); }
+void WorldIndexManager::OnDestroyed() {
+    ReleasePersistentInstance(*this, S().instance);
+}
 
 const std::vector<WorldData*>& WorldIndexManager::Worlds() const {
     return worldDataList ? worldDataList->value : kNoWorlds;
@@ -36,17 +44,24 @@ const std::vector<WorldData*>& WorldIndexManager::Worlds() const {
 int WorldIndexManager::CurrentWorldIndex() const {
     const int stored = app().prefs().GetInt(kCurrentWorldIndexKey, 0);
     if (stored != 0 && !CanLoadWorld(stored)) {
-        Log::Warning("stored world index {} is outside the {} worlds; using world 1", stored, GetWorldCount());
+        Log::Warning("stored world index {} is outside the {} worlds; using world 1", stored,
+                     GetWorldCount());
         return 0;
     }
     return stored;
 }
 
-void WorldIndexManager::SetCurrentWorldIndex(int index) { app().prefs().SetInt(kCurrentWorldIndexKey, index); }
+void WorldIndexManager::SetCurrentWorldIndex(int index) {
+    app().prefs().SetInt(kCurrentWorldIndexKey, index);
+}
 
-int WorldIndexManager::HighestWorldIndex() const { return app().prefs().GetInt(kHighestWorldIndexKey, 0); }
+int WorldIndexManager::HighestWorldIndex() const {
+    return app().prefs().GetInt(kHighestWorldIndexKey, 0);
+}
 
-void WorldIndexManager::SetHighestWorldIndex(int index) { app().prefs().SetInt(kHighestWorldIndexKey, index); }
+void WorldIndexManager::SetHighestWorldIndex(int index) {
+    app().prefs().SetInt(kHighestWorldIndexKey, index);
+}
 
 int WorldIndexManager::GetWorldIndex(const WorldData* worldData) const {
     const auto& worlds = Worlds();

@@ -30,7 +30,9 @@ public:
 
     int GetWorldIndex(const WorldData* worldData) const;  // -1 when not in the list
     bool CanLoadWorld(int index) const { return index >= 0 && index < GetWorldCount(); }
-    bool CanLoadWorld(const WorldData* worldData) const { return CanLoadWorld(GetWorldIndex(worldData)); }
+    bool CanLoadWorld(const WorldData* worldData) const {
+        return CanLoadWorld(GetWorldIndex(worldData));
+    }
     void LoadWorld(int index);
     void LoadWorld(const WorldData* worldData) { LoadWorld(GetWorldIndex(worldData)); }
     void LoadCurrentIndex();

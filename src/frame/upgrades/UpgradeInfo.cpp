@@ -18,7 +18,9 @@ int UpgradeInfo::Index() const {
     if (entry->type != platform::PrefType::Int) {
         // Read as never bought; said once, since the level is read on every use.
         if (!warnedUnreadable_) {
-            platform::Log::Warning("Upgrade level '{}' holds no whole number (\"{}\"); read as level 0", key, entry->text);
+            platform::Log::Warning(
+                "Upgrade level '{}' holds no whole number (\"{}\"); read as level 0", key,
+                entry->text);
             warnedUnreadable_ = true;
         }
         return 0;
@@ -26,11 +28,17 @@ int UpgradeInfo::Index() const {
     return prefs.GetInt(key, 0);
 }
 
-int UpgradeInfo::Level() const { return std::clamp(Index(), 0, std::max(Steps() - 1, 0)); }
+int UpgradeInfo::Level() const {
+    return std::clamp(Index(), 0, std::max(Steps() - 1, 0));
+}
 
-void UpgradeInfo::SetIndex(int level) { Application::Current().prefs().SetInt(key, level); }
+void UpgradeInfo::SetIndex(int level) {
+    Application::Current().prefs().SetInt(key, level);
+}
 
-bool UpgradeInfo::IsRecentlyUpgraded() const { return frame::PlayerPrefsX::GetBool(RecentKey(), false); }
+bool UpgradeInfo::IsRecentlyUpgraded() const {
+    return frame::PlayerPrefsX::GetBool(RecentKey(), false);
+}
 
 void UpgradeInfo::Upgrade() {
     if (!HasUpgrade()) return;
@@ -45,6 +53,8 @@ void UpgradeInfo::ResetAll() {
     prefs.DeleteKey(RecentKey());
 }
 
-void UpgradeInfo::ClearRecentlyUpgraded() { Application::Current().prefs().DeleteKey(RecentKey()); }
+void UpgradeInfo::ClearRecentlyUpgraded() {
+    Application::Current().prefs().DeleteKey(RecentKey());
+}
 
 }  // namespace bistro::frame

@@ -70,7 +70,8 @@ public:
         b.Field("key", &UpgradeInfo::key);
         b.Field("title", &UpgradeInfo::title);
         b.Field("icon", &UpgradeInfo::icon);
-        b.Rule("key", "must name the upgrade's preference key", [](const UpgradeInfo& u) { return !u.key.empty(); });
+        b.Rule("key", "must name the upgrade's preference key",
+               [](const UpgradeInfo& u) { return !u.key.empty(); });
     }
 
 private:
@@ -85,7 +86,8 @@ struct EnumNames<frame::UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum> {
     static constexpr bool kHasNames = true;
     using E = frame::UpgradeInfo::UpgradeItem::UpgradeItemTypeEnum;
     static std::vector<std::pair<const char*, E>> Values() {
-        return {{"time", E::time}, {"price", E::price}, {"patience", E::patience}, {"count", E::count}};
+        return {
+            {"time", E::time}, {"price", E::price}, {"patience", E::patience}, {"count", E::count}};
     }
 };
 }  // namespace bistro::platform

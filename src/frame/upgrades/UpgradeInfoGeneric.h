@@ -1,11 +1,11 @@
 #pragma once
 // An upgrade whose levels hold values of type U. Level 0 is the starting level; the price
 // of a level is what reaching it from the level below costs (level 0's is never used).
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include "frame/upgrades/UpgradeInfo.h"
 #include "platform/core/Application.h"
@@ -52,7 +52,9 @@ public:
         return HasUpgrade() ? values[static_cast<std::size_t>(Level() + 1)].price.coin : 0;
     }
     std::string CurrentValueString() override { return ToText(CurrentValue()); }
-    std::string NextValueString() override { return HasUpgrade() ? ToText(NextValue()) : std::string(); }
+    std::string NextValueString() override {
+        return HasUpgrade() ? ToText(NextValue()) : std::string();
+    }
 
     template <class B>
     static void Describe(B& b) {

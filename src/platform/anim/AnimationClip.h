@@ -11,8 +11,8 @@
 namespace bistro::platform {
 
 struct AnimationEvent {
-    float time = 0.0f;         // seconds from the clip's start [Limit: 0..length]
-    std::string function;      // a described method of a component on the animator's object
+    float time = 0.0f;     // seconds from the clip's start [Limit: 0..length]
+    std::string function;  // a described method of a component on the animator's object
     std::string stringParameter;
     int intParameter = 0;         // passed as is [Limit: none]
     float floatParameter = 0.0f;  // passed as is [Limit: none]

@@ -45,15 +45,31 @@ V Lookup(const M& map, const std::string& name, V fallback) {
 
 }  // namespace
 
-bool Animator::GetBool(const std::string& name) const { return Lookup(bools_, name, false); }
-float Animator::GetFloat(const std::string& name) const { return Lookup(floats_, name, 0.0f); }
-int Animator::GetInteger(const std::string& name) const { return Lookup(ints_, name, 0); }
-bool Animator::IsTriggerSet(const std::string& name) const { return Lookup(triggers_, name, false); }
+bool Animator::GetBool(const std::string& name) const {
+    return Lookup(bools_, name, false);
+}
+float Animator::GetFloat(const std::string& name) const {
+    return Lookup(floats_, name, 0.0f);
+}
+int Animator::GetInteger(const std::string& name) const {
+    return Lookup(ints_, name, 0);
+}
+bool Animator::IsTriggerSet(const std::string& name) const {
+    return Lookup(triggers_, name, false);
+}
 
-void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { ik_[Index(goal)].positionWeight = std::clamp(weight, 0.0f, 1.0f); }
-void Animator::SetIKPosition(AvatarIKGoal goal, glm::vec3 position) { ik_[Index(goal)].position = position; }
-void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { ik_[Index(goal)].rotationWeight = std::clamp(weight, 0.0f, 1.0f); }
-void Animator::SetIKRotation(AvatarIKGoal goal, glm::quat rotation) { ik_[Index(goal)].rotation = rotation; }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    ik_[Index(goal)].positionWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+void Animator::SetIKPosition(AvatarIKGoal goal, glm::vec3 position) {
+    ik_[Index(goal)].position = position;
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    ik_[Index(goal)].rotationWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+void Animator::SetIKRotation(AvatarIKGoal goal, glm::quat rotation) {
+    ik_[Index(goal)].rotation = rotation;
+}
 
 float Animator::NormalizedTime() const {
     const float length = state_ && state_->clip ? state_->clip->length : 0.0f;
@@ -77,21 +93,27 @@ void Animator::EnterState(const AnimatorState* state, float time) {
     started_ = false;
 }
 
-void Animator::OnEnabled() { AnimatorSystem::Of(app()).Add(*this); }
-void Animator::OnDisabled() { AnimatorSystem::Of(app()).Remove(*this); }
+void Animator::OnEnabled() {
+    AnimatorSystem::Of(app()).Add(*this);
+}
+void Animator::OnDisabled() {
+    AnimatorSystem::Of(app()).Remove(*this);
+}
 
 bool Animator::TakeTransition() {
     if (!controller) return false;
     for (const AnimatorTransition& t : controller->transitions) {
         if (!t.from.empty() && !IsInState(t.from)) continue;
-        if (t.from.empty() && IsInState(t.to)) continue;  // any-state transitions do not restart their target
+        if (t.from.empty() && IsInState(t.to))
+            continue;  // any-state transitions do not restart their target
         bool fire = false;
         if (!t.trigger.empty()) {
             fire = IsTriggerSet(t.trigger);
         } else if (!t.boolParameter.empty()) {
             fire = GetBool(t.boolParameter) == t.boolValue;
         } else {
-            fire = state_ && state_->clip && !state_->clip->loop && stateTime_ >= state_->clip->length;
+            fire =
+                state_ && state_->clip && !state_->clip->loop && stateTime_ >= state_->clip->length;
         }
         if (!fire) continue;
         if (!t.trigger.empty()) ResetTrigger(t.trigger);
@@ -111,15 +133,19 @@ void Animator::Animate(float deltaTime, float unscaledDeltaTime) {
     if (state_) {
         float rate = speed * state_->speed;
         if (!state_->speedParameter.empty()) rate *= GetFloat(state_->speedParameter);
-        const float from = started_ ? stateTime_ : stateTime_ - 1e-6f;  // the first frame includes events at the start
+        const float from =
+            started_ ? stateTime_
+                     : stateTime_ - 1e-6f;  // the first frame includes events at the start
         started_ = true;
         const float dt = (useUnscaledTime ? unscaledDeltaTime : deltaTime) * std::max(rate, 0.0f);
         stateTime_ += dt;
         FireEvents(from, stateTime_);
         // Looping states wrap so that hours of play keep full float precision.
-        if (state_ && state_->clip && state_->clip->loop) stateTime_ = std::fmod(stateTime_, state_->clip->length);
+        if (state_ && state_->clip && state_->clip->loop)
+            stateTime_ = std::fmod(stateTime_, state_->clip->length);
         // A clip that just ended may lead on at once (an "appear" returning to idle).
-        if (state_ && state_->clip && !state_->clip->loop && stateTime_ >= state_->clip->length) TakeTransition();
+        if (state_ && state_->clip && !state_->clip->loop && stateTime_ >= state_->clip->length)
+            TakeTransition();
     }
     IKPass.Raise(0);
 }
@@ -130,7 +156,8 @@ void Animator::FireEvents(float from, float to) {
     if (!clip || clip->events.empty() || to <= from) return;
     std::vector<const AnimationEvent*> ordered;
     for (const AnimationEvent& e : clip->events) ordered.push_back(&e);
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->time < b->time; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](auto* a, auto* b) { return a->time < b->time; });
     const float length = clip->length;
     // Whole cycles passed in this step (a looping clip at a high speed fires every lap).
     const float startLap = clip->loop ? std::floor(std::max(from, 0.0f) / length) : 0.0f;
@@ -140,7 +167,8 @@ void Animator::FireEvents(float from, float to) {
             const float at = lap * length + e->time;
             if (at > from && at <= to) {
                 SendEvent(*e);
-                if (state_ != state) return;  // the event changed the state: the rest belong to the old one
+                if (state_ != state)
+                    return;  // the event changed the state: the rest belong to the old one
             }
         }
     }
@@ -158,15 +186,24 @@ void Animator::SendEvent(const AnimationEvent& e) {
         if (!m) continue;
         CallArg arg;
         switch (m->argType) {
-            case ArgType::String: arg = e.stringParameter; break;
-            case ArgType::Int: arg = e.intParameter; break;
-            case ArgType::Float: arg = e.floatParameter; break;
-            default: break;
+            case ArgType::String:
+                arg = e.stringParameter;
+                break;
+            case ArgType::Int:
+                arg = e.intParameter;
+                break;
+            case ArgType::Float:
+                arg = e.floatParameter;
+                break;
+            default:
+                break;
         }
         m->invoke(c, arg);
         received = true;
     }
-    if (!received) Log::Warning("Animation event \"{}\" on {} has no receiver", e.function, sceneObject().name());
+    if (!received)
+        Log::Warning("Animation event \"{}\" on {} has no receiver", e.function,
+                     sceneObject().name());
 }
 
 void RegisterAnimationClasses() {

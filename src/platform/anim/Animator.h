@@ -8,9 +8,9 @@
 // the frame time times the state's speed, events whose time was passed are sent to the
 // components on the animator's object that describe a method of that name, and then the
 // inverse-kinematics pass is raised so hand targets can be set for the frame.
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <array>
 #include <string>
 #include <unordered_map>
 

@@ -57,11 +57,13 @@ public:
     static void Describe(B& b) {
         b.Field("states", &AnimatorController::states);
         b.Field("transitions", &AnimatorController::transitions);
-        b.Rule("transitions", "must name states of this controller", [](const AnimatorController& c) {
-            for (const AnimatorTransition& t : c.transitions)
-                if ((!t.from.empty() && !c.FindState(t.from)) || !c.FindState(t.to)) return false;
-            return true;
-        });
+        b.Rule("transitions", "must name states of this controller",
+               [](const AnimatorController& c) {
+                   for (const AnimatorTransition& t : c.transitions)
+                       if ((!t.from.empty() && !c.FindState(t.from)) || !c.FindState(t.to))
+                           return false;
+                   return true;
+               });
     }
 };
 

@@ -28,12 +28,12 @@ class AudioSource : public Component {
 public:
     static constexpr const char* kClassName = "AudioSource";
 
-    AudioClip* clip = nullptr;  // what Play plays
-    float volume = 1.0f;        // fraction [Limit: 0..1]
-    bool loop = false;          // read when Play starts
-    bool mute = false;          // silences without stopping: IsPlaying is unaffected
-    float spatialBlend = 0.0f;  // 0 flat (2D) .. 1 fully positioned (3D); fraction [Limit: 0..1]
-    float minDistance = 1.0f;   // world units (m) [Limit: 0 < minDistance < maxDistance]
+    AudioClip* clip = nullptr;   // what Play plays
+    float volume = 1.0f;         // fraction [Limit: 0..1]
+    bool loop = false;           // read when Play starts
+    bool mute = false;           // silences without stopping: IsPlaying is unaffected
+    float spatialBlend = 0.0f;   // 0 flat (2D) .. 1 fully positioned (3D); fraction [Limit: 0..1]
+    float minDistance = 1.0f;    // world units (m) [Limit: 0 < minDistance < maxDistance]
     float maxDistance = 500.0f;  // m [Limit: > minDistance]
 
     // (Re)starts the main sound with `clip`. Nothing happens without a clip or while the

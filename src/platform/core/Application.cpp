@@ -52,11 +52,14 @@ private:
             unsorted_ = true;
         }
         if (unsorted_) {
-            std::stable_sort(items_.begin(), items_.end(), [](const Component* a, const Component* b) {
-                if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-                return a->creationSeq_ < b->creationSeq_;
-            });
-            for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->tickIndex_[kind_] = static_cast<int>(i);
+            std::stable_sort(items_.begin(), items_.end(),
+                             [](const Component* a, const Component* b) {
+                                 if (a->executionOrder_ != b->executionOrder_)
+                                     return a->executionOrder_ < b->executionOrder_;
+                                 return a->creationSeq_ < b->creationSeq_;
+                             });
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                items_[i]->tickIndex_[kind_] = static_cast<int>(i);
             unsorted_ = false;
         }
     }
@@ -71,7 +74,9 @@ namespace {
 Application* g_current = nullptr;
 }
 
-HookScope::HookScope(Application& app) : app_(app) { ++app_.hookDepth_; }
+HookScope::HookScope(Application& app) : app_(app) {
+    ++app_.hookDepth_;
+}
 
 HookScope::~HookScope() {
     if (--app_.hookDepth_ == 0 && !app_.inFrame_ && !app_.flushingDestroys_) {
@@ -124,7 +129,9 @@ Application& Application::Current() {
     return *g_current;
 }
 
-bool Application::HasCurrent() { return g_current != nullptr; }
+bool Application::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------- frames
 
@@ -140,7 +147,8 @@ void Application::Frame(float unscaledDelta) {
     time_.unscaledTime += unscaled;
     time_.realtimeSinceStartup += unscaled;
     clock_->Advance(unscaled);
-    const float frameDelta = std::min(unscaled, Time::kMaximumDeltaTime) * std::max(0.0f, time_.timeScale);
+    const float frameDelta =
+        std::min(unscaled, Time::kMaximumDeltaTime) * std::max(0.0f, time_.timeScale);
     time_.deltaTime = frameDelta;
     time_.time += frameDelta;
 
@@ -372,7 +380,8 @@ void Application::ActivateScene(Scene& scene) {
         for (const auto& c : o->components_) all.push_back(c.get());
     }
     std::stable_sort(all.begin(), all.end(), [](const Component* a, const Component* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        if (a->executionOrder_ != b->executionOrder_)
+            return a->executionOrder_ < b->executionOrder_;
         return a->creationSeq_ < b->creationSeq_;
     });
     std::vector<Ref<Component>> refs(all.begin(), all.end());
@@ -401,7 +410,9 @@ void Application::UnloadScene(Scene& scene) {
     scene.objects_.clear();
 }
 
-Scene* Application::activeScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+Scene* Application::activeScene() const {
+    return scenes_.empty() ? nullptr : scenes_.back().get();
+}
 
 std::vector<Scene*> Application::loadedScenes() const {
     std::vector<Scene*> out;
@@ -538,7 +549,8 @@ SceneObject* Application::FindWithTag(const std::string& tag) const {
 SceneObject* Application::Find(const std::string& name) const {
     for (Scene* s : loadedScenes()) {
         for (const auto& o : s->objects()) {
-            if (!o->isDestroyQueued() && o->activeInHierarchy() && o->name() == name) return o.get();
+            if (!o->isDestroyQueued() && o->activeInHierarchy() && o->name() == name)
+                return o.get();
         }
     }
     return nullptr;
@@ -546,7 +558,9 @@ SceneObject* Application::Find(const std::string& name) const {
 
 // ---------------------------------------------------------------- application events
 
-void Application::AddStartHook(std::function<void()> hook) { startHooks_.push_back(std::move(hook)); }
+void Application::AddStartHook(std::function<void()> hook) {
+    startHooks_.push_back(std::move(hook));
+}
 
 void Application::RunStartHooks() {
     if (startHooksRan_) return;
@@ -593,6 +607,8 @@ void Application::Quit() {
     SaveNow();
 }
 
-bool Application::SaveNow() { return prefs_->Save(); }
+bool Application::SaveNow() {
+    return prefs_->Save();
+}
 
 }  // namespace bistro::platform

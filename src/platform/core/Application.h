@@ -79,11 +79,11 @@ private:
 };
 
 struct AppConfig {
-    std::unique_ptr<PrefsStore> prefs;   // in-memory store when empty
-    std::unique_ptr<WallClock> clock;    // system clock when empty
+    std::unique_ptr<PrefsStore> prefs;  // in-memory store when empty
+    std::unique_ptr<WallClock> clock;   // system clock when empty
     std::uint64_t seed = 1;
-    std::filesystem::path dataDir;       // data/ of the build, for assets and scenes
-    std::filesystem::path saveDir;       // per-user folder (files beside the store)
+    std::filesystem::path dataDir;  // data/ of the build, for assets and scenes
+    std::filesystem::path saveDir;  // per-user folder (files beside the store)
     // Real seconds between automatic saves of the preference store; 0 turns it off.
     double autosaveSeconds = 5.0;
 };
@@ -285,7 +285,9 @@ T& Application::State() {
     auto key = std::type_index(typeid(T));
     auto it = states_.find(key);
     if (it == states_.end()) {
-        it = states_.emplace(key, std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); }))
+        it = states_
+                 .emplace(key, std::shared_ptr<void>(new T(),
+                                                     [](void* p) { delete static_cast<T*>(p); }))
                  .first;
     }
     return *static_cast<T*>(it->second.get());

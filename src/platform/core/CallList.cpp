@@ -24,11 +24,13 @@ void InvokeWired(const WiredCall& call, const CallArg& runtimeArg) {
 
 bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::string& p) {
     if (!j.is_object()) {
-        ctx.Fail(p, "expected a call {\"target\", \"component\", \"method\", \"arg\"}, found " + JsonTypeName(j));
+        ctx.Fail(p, "expected a call {\"target\", \"component\", \"method\", \"arg\"}, found " +
+                        JsonTypeName(j));
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg") {
+        if (it.key() != "target" && it.key() != "component" && it.key() != "method" &&
+            it.key() != "arg") {
             ctx.Fail(p + "/" + it.key(), "unknown member \"" + it.key() + "\" of a call");
             return false;
         }
@@ -85,7 +87,8 @@ bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::s
         wanted = m->argType;
     } else {
         if (method != "SetActive") {
-            ctx.Fail(p + "/method", "objects offer only \"SetActive\"; name a component for \"" + method + "\"");
+            ctx.Fail(p + "/method",
+                     "objects offer only \"SetActive\"; name a component for \"" + method + "\"");
             return false;
         }
         out.objectMethod = method;
@@ -95,18 +98,34 @@ bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::s
         const Json& a = j["arg"];
         bool typeOk = false;
         switch (wanted) {
-            case ArgType::None: break;
-            case ArgType::Bool: typeOk = a.is_boolean(); if (typeOk) out.arg = a.get<bool>(); break;
-            case ArgType::Int: typeOk = a.is_number_integer(); if (typeOk) out.arg = a.get<int>(); break;
-            case ArgType::Float: typeOk = a.is_number(); if (typeOk) out.arg = a.get<float>(); break;
-            case ArgType::String: typeOk = a.is_string(); if (typeOk) out.arg = a.get<std::string>(); break;
-            case ArgType::Object: break;
+            case ArgType::None:
+                break;
+            case ArgType::Bool:
+                typeOk = a.is_boolean();
+                if (typeOk) out.arg = a.get<bool>();
+                break;
+            case ArgType::Int:
+                typeOk = a.is_number_integer();
+                if (typeOk) out.arg = a.get<int>();
+                break;
+            case ArgType::Float:
+                typeOk = a.is_number();
+                if (typeOk) out.arg = a.get<float>();
+                break;
+            case ArgType::String:
+                typeOk = a.is_string();
+                if (typeOk) out.arg = a.get<std::string>();
+                break;
+            case ArgType::Object:
+                break;
         }
         if (!typeOk) {
-            ctx.Fail(p + "/arg", wanted == ArgType::None     ? "method \"" + method + "\" takes no argument"
-                                 : wanted == ArgType::Object ? "method \"" + method +
-                                                                   "\" takes an object passed at run time, not a fixed argument"
-                                                             : "argument of the wrong type for \"" + method + "\"");
+            ctx.Fail(p + "/arg",
+                     wanted == ArgType::None ? "method \"" + method + "\" takes no argument"
+                     : wanted == ArgType::Object
+                         ? "method \"" + method +
+                               "\" takes an object passed at run time, not a fixed argument"
+                         : "argument of the wrong type for \"" + method + "\"");
             return false;
         }
         out.hasArg = true;
@@ -116,8 +135,10 @@ bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::s
 
 void CopyWiredCall(const WiredCall& s, WiredCall& d, CloneContext& ctx) {
     d = s;
-    if (SceneObject* o = s.object.Get()) d.object = Ref<SceneObject>(static_cast<SceneObject*>(ctx.Remap(o)));
-    if (Component* c = s.component.Get()) d.component = Ref<Component>(static_cast<Component*>(ctx.Remap(c)));
+    if (SceneObject* o = s.object.Get())
+        d.object = Ref<SceneObject>(static_cast<SceneObject*>(ctx.Remap(o)));
+    if (Component* c = s.component.Get())
+        d.component = Ref<Component>(static_cast<Component*>(ctx.Remap(c)));
 }
 
 }  // namespace detail

@@ -18,9 +18,9 @@ namespace bistro::platform {
 
 struct WiredCall {
     Ref<SceneObject> object;
-    Ref<Component> component;      // empty: the call targets the object itself
+    Ref<Component> component;  // empty: the call targets the object itself
     const MethodInfo* method = nullptr;
-    std::string objectMethod;      // "SetActive" when targeting the object
+    std::string objectMethod;  // "SetActive" when targeting the object
     CallArg arg;
     bool hasArg = false;
 };
@@ -34,7 +34,8 @@ CallArg ToCallArg(const A& a) {
                   std::is_same_v<D, std::string>) {
         return CallArg(a);
     } else if constexpr (kIsObjectPointer<D>) {
-        return CallArg(static_cast<Object*>(const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(a)));
+        return CallArg(
+            static_cast<Object*>(const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(a)));
     } else {
         return CallArg();
     }

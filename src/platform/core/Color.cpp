@@ -10,7 +10,8 @@ namespace bistro::platform {
 
 Color Color::Lerp(const Color& x, const Color& y, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+            x.a + (y.a - x.a) * t};
 }
 
 std::array<float, 3> Color::ToHsv() const {
@@ -40,12 +41,30 @@ Color Color::FromHsv(float h, float s, float v, float alpha) {
     const float x = c * (1.0f - std::abs(std::fmod(hp, 2.0f) - 1.0f));
     float r1 = 0, g1 = 0, b1 = 0;
     switch (static_cast<int>(hp) % 6) {
-        case 0: r1 = c; g1 = x; break;
-        case 1: r1 = x; g1 = c; break;
-        case 2: g1 = c; b1 = x; break;
-        case 3: g1 = x; b1 = c; break;
-        case 4: r1 = x; b1 = c; break;
-        default: r1 = c; b1 = x; break;
+        case 0:
+            r1 = c;
+            g1 = x;
+            break;
+        case 1:
+            r1 = x;
+            g1 = c;
+            break;
+        case 2:
+            g1 = c;
+            b1 = x;
+            break;
+        case 3:
+            g1 = x;
+            b1 = c;
+            break;
+        case 4:
+            r1 = x;
+            b1 = c;
+            break;
+        default:
+            r1 = c;
+            b1 = x;
+            break;
     }
     const float m = v - c;
     return {r1 + m, g1 + m, b1 + m, alpha};
@@ -59,7 +78,7 @@ std::optional<Color> Color::FromHex(const std::string& text) {
         unsigned byte = 0;
         for (int k = 0; k < 2; ++k) {
             char c = hex[i * 2 + static_cast<std::size_t>(k)];
-            int d = (c >= '0' && c <= '9') ? c - '0'
+            int d = (c >= '0' && c <= '9')   ? c - '0'
                     : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                              : -1;
@@ -72,7 +91,9 @@ std::optional<Color> Color::FromHex(const std::string& text) {
 }
 
 std::string Color::ToHex() const {
-    auto q = [](float f) { return static_cast<unsigned>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+    auto q = [](float f) {
+        return static_cast<unsigned>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+    };
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02X%02X%02X", q(r), q(g), q(b));
     return buf;
@@ -82,7 +103,8 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const 
     if (j.is_string()) {
         auto c = Color::FromHex(j.get<std::string>());
         if (!c) {
-            ctx.Fail(p, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j.get<std::string>() + "\"");
+            ctx.Fail(p, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" +
+                            j.get<std::string>() + "\"");
             return false;
         }
         out = *c;
@@ -90,7 +112,8 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const 
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
         std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); })) {
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+               j.size() == 4 ? j[3].get<float>() : 1.0f};
         return true;
     }
     ctx.Fail(p, "expected a colour [r, g, b(, a)] or \"#RRGGBB\", found " + JsonTypeName(j));

@@ -50,13 +50,23 @@ void Component::RunDestroyed(bool wasCreated) {
     ReleaseListening(false);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-Application& Component::app() const { return owner_->app(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Application& Component::app() const {
+    return owner_->app();
+}
 
 // The base hooks mark the class as not overriding them; the tick list then drops it.
-void Component::Update() { overrides_ &= static_cast<std::uint8_t>(~kTickUpdate); }
-void Component::LateUpdate() { overrides_ &= static_cast<std::uint8_t>(~kTickLate); }
-void Component::PhysicsStep() { overrides_ &= static_cast<std::uint8_t>(~kTickPhysics); }
+void Component::Update() {
+    overrides_ &= static_cast<std::uint8_t>(~kTickUpdate);
+}
+void Component::LateUpdate() {
+    overrides_ &= static_cast<std::uint8_t>(~kTickLate);
+}
+void Component::PhysicsStep() {
+    overrides_ &= static_cast<std::uint8_t>(~kTickPhysics);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
@@ -115,6 +125,8 @@ void Component::StopSequence(SequenceHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllSequences() { app().sequences().StopAll(this); }
+void Component::StopAllSequences() {
+    app().sequences().StopAll(this);
+}
 
 }  // namespace bistro::platform

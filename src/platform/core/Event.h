@@ -20,7 +20,8 @@ namespace bistro::platform {
 class EventConnection {
 public:
     EventConnection() = default;
-    explicit EventConnection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
+    explicit EventConnection(std::function<void()> disconnect)
+        : disconnect_(std::move(disconnect)) {}
     EventConnection(EventConnection&& o) noexcept : disconnect_(std::move(o.disconnect_)) {
         o.disconnect_ = nullptr;
     }
@@ -71,7 +72,9 @@ public:
     void Add(void (*function)(Args...)) {
         Append(Entry{nullptr, KeyOf(function), &typeid(function), function, 0});
     }
-    void Remove(void (*function)(Args...)) { RemoveLast(nullptr, KeyOf(function), &typeid(function)); }
+    void Remove(void (*function)(Args...)) {
+        RemoveLast(nullptr, KeyOf(function), &typeid(function));
+    }
 
     // A registration identified only by the returned connection.
     [[nodiscard]] EventConnection Connect(Callback callback) {

@@ -8,7 +8,7 @@ namespace bistro::platform {
 class Object;
 
 struct HandleId {
-    std::uint32_t index = 0;       // 0 is never a live slot
+    std::uint32_t index = 0;  // 0 is never a live slot
     std::uint32_t generation = 0;
     bool operator==(const HandleId&) const = default;
 };

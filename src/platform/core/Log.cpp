@@ -30,17 +30,31 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (g_quiet || level < g_printLevel) return;
     switch (level) {
-        case LogLevel::Info: Logger().info("{}", text); break;
-        case LogLevel::Warning: Logger().warn("{}", text); break;
-        case LogLevel::Error: Logger().error("{}", text); break;
+        case LogLevel::Info:
+            Logger().info("{}", text);
+            break;
+        case LogLevel::Warning:
+            Logger().warn("{}", text);
+            break;
+        case LogLevel::Error:
+            Logger().error("{}", text);
+            break;
     }
 }
 
-void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetPrintLevel(LogLevel level) {
+    g_printLevel = level;
+}
+void Log::SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
-ScopedLogCapture::ScopedLogCapture() : previous_(g_capture) { g_capture = this; }
-ScopedLogCapture::~ScopedLogCapture() { g_capture = previous_; }
+ScopedLogCapture::ScopedLogCapture() : previous_(g_capture) {
+    g_capture = this;
+}
+ScopedLogCapture::~ScopedLogCapture() {
+    g_capture = previous_;
+}
 
 bool ScopedLogCapture::Contains(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),
@@ -52,8 +66,8 @@ bool ScopedLogCapture::Contains(LogLevel level, std::string_view text) const {
     });
 }
 int ScopedLogCapture::Count(LogLevel level) const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace bistro::platform

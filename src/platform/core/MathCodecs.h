@@ -13,12 +13,15 @@ struct VecCodec {
     using V = glm::vec<N, float, glm::defaultp>;
     static bool Read(const Json& j, V& out, LoadContext& ctx, const std::string& p) {
         if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) {
-            ctx.Fail(p, "expected a list of " + std::to_string(N) + " numbers, found " + JsonTypeName(j));
+            ctx.Fail(p, "expected a list of " + std::to_string(N) + " numbers, found " +
+                            JsonTypeName(j));
             return false;
         }
         for (int i = 0; i < N; ++i) {
             if (!j[static_cast<std::size_t>(i)].is_number()) {
-                ctx.Fail(p + "/" + std::to_string(i), "expected a number, found " + JsonTypeName(j[static_cast<std::size_t>(i)]));
+                ctx.Fail(
+                    p + "/" + std::to_string(i),
+                    "expected a number, found " + JsonTypeName(j[static_cast<std::size_t>(i)]));
                 return false;
             }
             out[i] = j[static_cast<std::size_t>(i)].get<float>();

@@ -55,9 +55,13 @@ Object* HandleTable::Resolve(HandleId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::uint32_t HandleTable::LiveCount() { return g_live; }
+std::uint32_t HandleTable::LiveCount() {
+    return g_live;
+}
 
 Object::Object() : handle_(HandleTable::Register(this)) {}
-Object::~Object() { HandleTable::Release(handle_); }
+Object::~Object() {
+    HandleTable::Release(handle_);
+}
 
 }  // namespace bistro::platform

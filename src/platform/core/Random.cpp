@@ -22,7 +22,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * (static_cast<float>(k) / static_cast<float>(kSteps));
 }
 
-double Random::NextDouble() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+double Random::NextDouble() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+}
 
 glm::vec3 Random::OnUnitSphere() {
     for (;;) {
@@ -32,6 +34,8 @@ glm::vec3 Random::OnUnitSphere() {
     }
 }
 
-glm::vec3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value01()); }
+glm::vec3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value01());
+}
 
 }  // namespace bistro::platform

@@ -6,7 +6,9 @@ void LoadContext::Fail(const std::string& pointer, const std::string& message) {
     errors_.push_back(fileName() + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
 }
 
-void LoadContext::AddErrorLine(std::string line) { errors_.push_back(std::move(line)); }
+void LoadContext::AddErrorLine(std::string line) {
+    errors_.push_back(std::move(line));
+}
 
 std::string LoadContext::MissingObjectMessage(const std::string& id) const {
     return "no object with id \"" + id + "\" in this file";
@@ -18,19 +20,28 @@ std::string LoadContext::MissingAssetMessage(const std::string& name) const {
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "a whole number";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "a whole number";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
-bool FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext& ctx, const std::string& p) {
+bool FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext& ctx,
+                                   const std::string& p) {
     if (!j.is_string()) {
         ctx.Fail(p, "expected a string, found " + JsonTypeName(j));
         return false;
@@ -67,7 +78,8 @@ std::string EscapeJsonPointer(const std::string& key) {
     return out;
 }
 
-bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer) const {
+bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx,
+                           const std::string& pointer) const {
     if (!j.is_object()) {
         ctx.Fail(pointer, "expected an object of " + name + " fields, found " + JsonTypeName(j));
         return false;

@@ -83,7 +83,8 @@ struct MethodInfo {
 struct FieldInfo {
     std::string name;
     // Reads json into the field of obj; false (with ctx.Fail) on bad data.
-    std::function<bool(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer)> read;
+    std::function<bool(void* obj, const Json& j, LoadContext& ctx, const std::string& pointer)>
+        read;
     std::function<void(const void* src, void* dst, CloneContext& ctx)> copy;
 };
 
@@ -206,7 +207,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     }
                 }
                 std::string all;
-                for (const auto& [name, value] : EnumNames<E>::Values()) all += (all.empty() ? "" : ", ") + std::string(name);
+                for (const auto& [name, value] : EnumNames<E>::Values())
+                    all += (all.empty() ? "" : ", ") + std::string(name);
                 ctx.Fail(p, "unknown value \"" + j.get<std::string>() + "\" (one of: " + all + ")");
                 return false;
             }
@@ -242,12 +244,14 @@ template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
     static bool Read(const Json& j, std::array<T, N>& out, LoadContext& ctx, const std::string& p) {
         if (!j.is_array() || j.size() != N) {
-            ctx.Fail(p, "expected a list of exactly " + std::to_string(N) + " values, found " + JsonTypeName(j) +
+            ctx.Fail(p, "expected a list of exactly " + std::to_string(N) + " values, found " +
+                            JsonTypeName(j) +
                             (j.is_array() ? " of " + std::to_string(j.size()) : ""));
             return false;
         }
         bool ok = true;
-        for (std::size_t i = 0; i < N; ++i) ok = FieldCodec<T>::Read(j[i], out[i], ctx, p + "/" + std::to_string(i)) && ok;
+        for (std::size_t i = 0; i < N; ++i)
+            ok = FieldCodec<T>::Read(j[i], out[i], ctx, p + "/" + std::to_string(i)) && ok;
         return ok;
     }
     static void Copy(const std::array<T, N>& s, std::array<T, N>& d, CloneContext& ctx) {
@@ -270,7 +274,8 @@ struct FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Object,
 // References to scene objects and components: the id of an object of the same file.
 // A component reference resolves to the first component of that class on the object.
 template <class T>
-struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>>> {
+struct FieldCodec<Ref<T>,
+                  std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>>> {
     static bool Read(const Json& j, Ref<T>& out, LoadContext& ctx, const std::string& p) {
         if (j.is_null()) {
             out = Ref<T>();
@@ -290,7 +295,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T> && !std:
         } else {
             T* c = o->GetComponent<T>();
             if (!c) {
-                ctx.Fail(p, "object \"" + j.get<std::string>() + "\" has no component of the expected class");
+                ctx.Fail(p, "object \"" + j.get<std::string>() +
+                                "\" has no component of the expected class");
                 return false;
             }
             out = Ref<T>(c);
@@ -323,8 +329,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
         T* t = dynamic_cast<T*>(a);
         if (!t) {
             const ClassInfo* actual = ClassRegistry::Global().ClassOf(*a);
-            ctx.Fail(p, "asset \"" + j.get<std::string>() + "\" is a " + (actual ? actual->name : "?") +
-                            ", not the expected class");
+            ctx.Fail(p, "asset \"" + j.get<std::string>() + "\" is a " +
+                            (actual ? actual->name : "?") + ", not the expected class");
             return false;
         }
         out = t;
@@ -354,8 +360,9 @@ struct MethodTraits<R (C::*)(A)> {
                                     : std::is_same_v<Arg, std::string> ? ArgType::String
                                     : kIsObjectPointer<Arg>            ? ArgType::Object
                                                                        : ArgType::None;
-    static_assert(kArg != ArgType::None,
-                  "a wired method takes no argument or one bool, int, float, string or object pointer");
+    static_assert(
+        kArg != ArgType::None,
+        "a wired method takes no argument or one bool, int, float, string or object pointer");
 };
 template <class A>
 A ArgAs(const CallArg& a) {
@@ -446,7 +453,8 @@ void DescribeInto(ClassInfo& info) {
 
 template <class T>
 ClassInfo& ClassRegistry::AddComponent(std::string name) {
-    if (const ClassInfo* existing = Find(std::type_index(typeid(T)))) return const_cast<ClassInfo&>(*existing);
+    if (const ClassInfo* existing = Find(std::type_index(typeid(T))))
+        return const_cast<ClassInfo&>(*existing);
     ClassInfo info;
     info.name = std::move(name);
     info.type = typeid(T);
@@ -461,7 +469,8 @@ ClassInfo& ClassRegistry::AddComponent(std::string name) {
 
 template <class T>
 ClassInfo& ClassRegistry::AddAsset(std::string name) {
-    if (const ClassInfo* existing = Find(std::type_index(typeid(T)))) return const_cast<ClassInfo&>(*existing);
+    if (const ClassInfo* existing = Find(std::type_index(typeid(T))))
+        return const_cast<ClassInfo&>(*existing);
     ClassInfo info;
     info.name = std::move(name);
     info.type = typeid(T);

@@ -33,7 +33,9 @@ std::vector<SceneObject*> Scene::RootObjects() const {
     return out;
 }
 
-void Scene::Adopt(std::unique_ptr<SceneObject> object) { objects_.push_back(std::move(object)); }
+void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    objects_.push_back(std::move(object));
+}
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject* object) {
     auto it = std::find_if(objects_.begin(), objects_.end(),

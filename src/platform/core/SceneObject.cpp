@@ -13,9 +13,13 @@ SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), trans
 
 SceneObject::~SceneObject() = default;
 
-Application& SceneObject::app() const { return scene_->app(); }
+Application& SceneObject::app() const {
+    return scene_->app();
+}
 
-std::vector<Transform*>& SceneObject::SiblingRoots() { return scene_->roots_; }
+std::vector<Transform*>& SceneObject::SiblingRoots() {
+    return scene_->roots_;
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -27,8 +27,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    int layer = 0;      // physics layer, 0..31
-    std::string tag;    // e.g. "UICanvas"
+    int layer = 0;    // physics layer, 0..31
+    std::string tag;  // e.g. "UICanvas"
 
     // Adds a component; on an active object of a running scene its OnCreated and
     // OnEnabled run before this returns.
@@ -138,7 +138,8 @@ template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     GetComponents(out);
-    for (Transform* c : transform_.children()) c->sceneObject().CollectInChildren(out, includeInactive);
+    for (Transform* c : transform_.children())
+        c->sceneObject().CollectInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -112,7 +112,9 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return worldInverse_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 glm::quat Transform::rotation() const {
     glm::quat q = localRotation_;
@@ -139,12 +141,22 @@ void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat q) {
     SetRotation(q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return Math::ToEuler(rotation()); }
-glm::vec3 Transform::localEulerAngles() const { return Math::ToEuler(localRotation_); }
-void Transform::SetEulerAngles(glm::vec3 d) { SetRotation(Math::Euler(d)); }
-void Transform::SetLocalEulerAngles(glm::vec3 d) { SetLocalRotation(Math::Euler(d)); }
+glm::vec3 Transform::eulerAngles() const {
+    return Math::ToEuler(rotation());
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return Math::ToEuler(localRotation_);
+}
+void Transform::SetEulerAngles(glm::vec3 d) {
+    SetRotation(Math::Euler(d));
+}
+void Transform::SetLocalEulerAngles(glm::vec3 d) {
+    SetLocalRotation(Math::Euler(d));
+}
 
-void Transform::SetForward(glm::vec3 direction) { SetRotation(Math::LookRotation(direction)); }
+void Transform::SetForward(glm::vec3 direction) {
+    SetRotation(Math::LookRotation(direction));
+}
 
 void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
     glm::quat delta = Math::Euler(eulerDegrees);
@@ -174,7 +186,9 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1));
 }
-glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
+    return rotation() * local;
+}
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
     return glm::inverse(rotation()) * world;
 }

@@ -155,7 +155,8 @@ void RemoteConfigService::CheckDependencies(Application& app, DependencyCallback
 }
 
 void FakeRemoteConfigService::CheckDependencies(Application& app, DependencyCallback done) {
-    MainThreadDispatcher::Of(app).Post([done = std::move(done), available = dependenciesAvailable_] { done(available); });
+    MainThreadDispatcher::Of(app).Post(
+        [done = std::move(done), available = dependenciesAvailable_] { done(available); });
 }
 
 }  // namespace bistro::platform

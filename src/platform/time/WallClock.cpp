@@ -32,7 +32,9 @@ LocalParts ToLocal(long long unixSeconds) {
     return p;
 }
 
-long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+long long FloorDiv(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 bool ReadInt(const std::string& s, std::size_t& i, int digits, int& out) {
     if (i + static_cast<std::size_t>(digits) > s.size()) return false;
@@ -76,9 +78,9 @@ std::string Dates::ToText(WallTime t) {
     const long off = p.offsetSeconds;
     const char sign = off < 0 ? '-' : '+';
     const long a = off < 0 ? -off : off;
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02ld:%02ld", p.tm.tm_year + 1900,
-                  p.tm.tm_mon + 1, p.tm.tm_mday, p.tm.tm_hour, p.tm.tm_min, p.tm.tm_sec, millis, sign,
-                  a / 3600, (a % 3600) / 60);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02ld:%02ld",
+                  p.tm.tm_year + 1900, p.tm.tm_mon + 1, p.tm.tm_mday, p.tm.tm_hour, p.tm.tm_min,
+                  p.tm.tm_sec, millis, sign, a / 3600, (a % 3600) / 60);
     return buf;
 }
 
@@ -102,7 +104,8 @@ std::optional<WallTime> Dates::Parse(const std::string& s) {
         const bool neg = s[i] == '-';
         ++i;
         int oh = 0, om = 0;
-        if (!ReadInt(s, i, 2, oh) || !Expect(s, i, ':') || !ReadInt(s, i, 2, om)) return std::nullopt;
+        if (!ReadInt(s, i, 2, oh) || !Expect(s, i, ':') || !ReadInt(s, i, 2, om))
+            return std::nullopt;
         if (oh > 23 || om > 59) return std::nullopt;
         offset = (oh * 3600L + om * 60L) * (neg ? -1 : 1);
     } else {
@@ -135,7 +138,9 @@ int Dates::WholeDaysBetween(WallTime a, WallTime b) {
     return static_cast<int>(FloorDiv(localSeconds(b) - localSeconds(a), 86400));
 }
 
-WallTime Dates::Earliest() { return WallTime(milliseconds(DaysFromCivil(1, 1, 1) * 86400LL * 1000LL)); }
+WallTime Dates::Earliest() {
+    return WallTime(milliseconds(DaysFromCivil(1, 1, 1) * 86400LL * 1000LL));
+}
 
 double Dates::SecondsBetween(WallTime from, WallTime to) {
     return static_cast<double>((to - from).count()) / 1000.0;

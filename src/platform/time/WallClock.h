@@ -22,7 +22,8 @@ public:
 class SystemWallClock final : public WallClock {
 public:
     WallTime Now() const override {
-        return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+        return std::chrono::time_point_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now());
     }
 };
 

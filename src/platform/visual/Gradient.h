@@ -9,7 +9,7 @@
 namespace bistro::platform {
 
 struct GradientColorKey {
-    Color color;  // its alpha is ignored: alpha comes from the alpha keys
+    Color color;        // its alpha is ignored: alpha comes from the alpha keys
     float time = 0.0f;  // share of the gradient [Limit: 0..1]
 
     template <class B>

@@ -5,13 +5,13 @@
 // A renderer has its own material (`material`, per object) and may also draw shared materials
 // (data assets or run-time copies, see MaterialAsset.h). When a shared material is set, the
 // first one is what is drawn; otherwise the own material is.
+#include <utility>
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/visual/MaterialAsset.h"
-
-#include <utility>
-#include <vector>
 
 namespace bistro::platform {
 

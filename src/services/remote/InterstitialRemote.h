@@ -10,9 +10,9 @@ struct Interstitial_RemoteData {
     // seconds [Limit: >= 0]
     float startDelay{};  // from the interstitial manager's first activation to the first request
     // seconds [Limit: >= 0]
-    float interval{};    // between requests; also the pause after a completed rewarded ad
+    float interval{};  // between requests; also the pause after a completed rewarded ad
     // seconds [Limit: >= 0]
-    int countdown{};     // countdown length; the on-screen countdown has its own setting
+    int countdown{};  // countdown length; the on-screen countdown has its own setting
 
     template <class B>
     static void Describe(B& b) {

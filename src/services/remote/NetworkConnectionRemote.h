@@ -7,7 +7,7 @@
 namespace bistro::services {
 
 struct NetworkConnection_RemoteData {
-    bool enabled{};              // whether it may appear at all
+    bool enabled{};  // whether it may appear at all
     // sessions [Limit: >= 0]
     int requiredSessionCount{};  // sessions the player must have had before it is shown
 

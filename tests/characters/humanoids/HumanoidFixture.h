@@ -33,11 +33,11 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSourceTag.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/NavTestSupport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/nav/NavTestSupport.h"
 #include "testkit/Characters.h"
 #include "testkit/ItemKinds.h"
 
@@ -68,11 +68,13 @@ struct HumanoidFixture : ::testing::Test {
         flight.moveDuration = 0.25f;
     }
 
-    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size, bool walkable) {
+    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size,
+                               bool walkable) {
         return NavBox(scene, name, center, size, walkable);
     }
     platform::SceneObject* Floor(float width, float depth) { return NavFloor(scene, width, depth); }
-    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter, glm::vec3 size) {
+    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter,
+                                    glm::vec3 size) {
         return NavObstacle(scene, name, footprintCenter, size);
     }
     platform::NavMeshSurface* Surface() { return BuiltNavSurface(scene); }

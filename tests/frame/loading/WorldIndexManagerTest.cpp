@@ -106,8 +106,10 @@ TEST(LevelManagerTest, SceneIndexWrapsAndRefusesBadInput) {
         std::size_t count;
         int expected;
     };
-    for (Case c : {Case{1, 3, 0}, Case{3, 3, 2}, Case{4, 3, 0}, Case{0, 3, -1}, Case{-2, 3, -1}, Case{1, 0, -1}}) {
-        EXPECT_EQ(LevelManager::SceneIndexFor(c.level, c.count), c.expected) << c.level << " of " << c.count;
+    for (Case c : {Case{1, 3, 0}, Case{3, 3, 2}, Case{4, 3, 0}, Case{0, 3, -1}, Case{-2, 3, -1},
+                   Case{1, 0, -1}}) {
+        EXPECT_EQ(LevelManager::SceneIndexFor(c.level, c.count), c.expected)
+            << c.level << " of " << c.count;
     }
 }
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <algorithm>
+#include <vector>
 
 #include "frame/upgrades/UpgradeInfo_Float.h"
 #include "items/ItemTransferClasses.h"
@@ -142,12 +141,15 @@ TEST(ItemDataRulesTest, ShuttleTargetsAndSavedHoldersMustKnowTheirKind) {
     cart.targetItemHolder = platform::Ref<GenericItemHolder>(shelf);
     const std::vector<std::string> refused = failing(cart, "ItemTransporter");
     EXPECT_EQ(std::count_if(refused.begin(), refused.end(),
-                            [](const std::string& f) { return f.find("must accept the kind") != std::string::npos; }),
+                            [](const std::string& f) {
+                                return f.find("must accept the kind") != std::string::npos;
+                            }),
               1);
 
     shelf->SetAllowedItems(&crate);
     EXPECT_TRUE(TypedItemHolderSaveManager::RestorableKindKnown(shelf));
-    for (const std::string& f : failing(cart, "ItemTransporter")) EXPECT_EQ(f.find("must accept the kind"), std::string::npos);
+    for (const std::string& f : failing(cart, "ItemTransporter"))
+        EXPECT_EQ(f.find("must accept the kind"), std::string::npos);
 }
 
 }  // namespace

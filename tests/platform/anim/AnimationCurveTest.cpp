@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "platform/anim/AnimationCurve.h"
-
 #include "platform/anim/AnimationCurveCodec.h"
 #include "platform/core/Reflection.h"
 #include "support/NoRefsContext.h"

@@ -18,7 +18,9 @@ class AnimEventReceiver : public Component {
 public:
     static constexpr const char* kClassName = "AnimEventReceiver";
     void Appeared() { app().State<AnimEventLog>().lines.push_back("Appeared"); }
-    void Step(int foot) { app().State<AnimEventLog>().lines.push_back("Step " + std::to_string(foot)); }
+    void Step(int foot) {
+        app().State<AnimEventLog>().lines.push_back("Step " + std::to_string(foot));
+    }
     template <class B>
     static void Describe(B& b) {
         b.Method("Appeared", &AnimEventReceiver::Appeared);
@@ -40,8 +42,8 @@ AnimatorState St(std::string name, AnimationClip* clip, std::string speedParamet
     s.speedParameter = std::move(speedParameter);
     return s;
 }
-AnimatorTransition Tr(std::string from, std::string to, std::string trigger, std::string boolParameter = "",
-                      bool value = true) {
+AnimatorTransition Tr(std::string from, std::string to, std::string trigger,
+                      std::string boolParameter = "", bool value = true) {
     AnimatorTransition t;
     t.from = std::move(from);
     t.to = std::move(to);
@@ -63,8 +65,10 @@ struct AnimatorTest : ::testing::Test {
         walkClip.loop = true;
         walkClip.events = {Ev(0.0f, "Step", 1), Ev(0.2f, "Step", 2)};
         auto& c = app.assets().Create<AnimatorController>("Pad");
-        c.states = {St("Hidden", nullptr), St("Appear", &appearClip), St("Idle", nullptr), St("Walk", &walkClip, "RunSpeed")};
-        c.transitions = {Tr("Hidden", "Appear", "Show"), Tr("Appear", "Idle", ""), Tr("", "Walk", "", "Running", true),
+        c.states = {St("Hidden", nullptr), St("Appear", &appearClip), St("Idle", nullptr),
+                    St("Walk", &walkClip, "RunSpeed")};
+        c.transitions = {Tr("Hidden", "Appear", "Show"), Tr("Appear", "Idle", ""),
+                         Tr("", "Walk", "", "Running", true),
                          Tr("Walk", "Idle", "", "Running", false)};
         SceneObject* o = scene.CreateObject("Pad");
         o->AddComponent<AnimEventReceiver>();
@@ -100,7 +104,8 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventsEveryLapAtTheParameterSpeed) {
     animator->SetFloat("RunSpeed", 2.0f);
     animator->SetBool("Running", true);
     Frames(4);  // 0.8 s of clip time at double speed: two laps of a 0.4 s walk
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Step 1", "Step 2", "Step 1", "Step 2", "Step 1"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"Step 1", "Step 2", "Step 1", "Step 2", "Step 1"}));
     EXPECT_LT(animator->StateTime(), 0.4f + 1e-4f);
     animator->SetBool("Running", false);
     Frames(1);
@@ -135,7 +140,8 @@ TEST_F(AnimatorTest, EventWithoutReceiverAndUnknownStateAreLoggedNotFatal) {
     c.states = {St("Only", &lonely)};
     scene.CreateObject("Solo")->AddComponentWith<Animator>([&](Animator& a) { a.controller = &c; });
     Frames(1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animation event \"Nobody\" on Solo has no receiver"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Animation event \"Nobody\" on Solo has no receiver"));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(SmoothingTest, SpeedLimitZeroFramesAndLongFrames) {
     EXPECT_EQ(SmoothDamp(0.0f, 1.0f, v, 0.1f, kNoSpeedLimit, 0.1f), 1.0f) << "lands on the goal";
     EXPECT_EQ(v, 0.0f);
     v = 0.0f;
-    EXPECT_NEAR(SmoothDamp(0.0f, 1.0f, v, 0.01f, kNoSpeedLimit, 10.0f), 1.0f, 1e-5f) << "a long frame";
+    EXPECT_NEAR(SmoothDamp(0.0f, 1.0f, v, 0.01f, kNoSpeedLimit, 10.0f), 1.0f, 1e-5f)
+        << "a long frame";
     EXPECT_LE(SmoothDamp(0.0f, 1.0f, v, 0.01f, kNoSpeedLimit, 10.0f), 1.0f);
 }
 

@@ -12,7 +12,9 @@ struct PhaseLog {
 
 class LateSystem : public FrameSystem {
 public:
-    void OnAnimate(float) override { Application::Current().State<PhaseLog>().lines.push_back("late animates"); }
+    void OnAnimate(float) override {
+        Application::Current().State<PhaseLog>().lines.push_back("late animates");
+    }
 };
 
 // Adds systems while the engine is walking its list, as lazily created services do.
@@ -33,7 +35,8 @@ TEST(FramePhasesTest, ASystemAddedMidFrameJoinsTheRemainingPhases) {
     app.AddSystem(std::make_unique<SpawningSystem>());
     app.AddSystem(std::make_unique<FrameSystem>());  // walked after the list has grown
     app.Frame(0.02f);
-    EXPECT_EQ(app.State<PhaseLog>().lines, (std::vector<std::string>{"spawner input", "late animates"}));
+    EXPECT_EQ(app.State<PhaseLog>().lines,
+              (std::vector<std::string>{"spawner input", "late animates"}));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(LifecycleTest, ActiveObjectRunsCreatedEnabledAtOnceAndFirstBeforeTicking)
     o->AddComponent<TickingRecorder>(&j, "a");
     EXPECT_EQ(j.lines, (Lines{"a.created", "a.enabled"}));
     app.Frame(0.02f);
-    EXPECT_EQ(j.lines, (Lines{"a.created", "a.enabled", "a.first", "a.physics", "a.update", "a.late"}));
+    EXPECT_EQ(j.lines,
+              (Lines{"a.created", "a.enabled", "a.first", "a.physics", "a.update", "a.late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersCreatedUntilFirstActivation) {
@@ -64,11 +65,11 @@ TEST_F(LifecycleTest, EnableNotificationsOnlyOnChange) {
     SceneObject* o = s.CreateObject("a");
     auto* r = o->AddComponent<Recorder>(&j, "a");
     j.Clear();
-    r->SetEnabled(true);   // no change
-    o->SetActive(true);    // no change
+    r->SetEnabled(true);  // no change
+    o->SetActive(true);   // no change
     r->SetEnabled(false);
-    o->SetActive(false);   // component already disabled: nothing
-    r->SetEnabled(true);   // object inactive: nothing yet
+    o->SetActive(false);  // component already disabled: nothing
+    r->SetEnabled(true);  // object inactive: nothing yet
     o->SetActive(true);
     EXPECT_EQ(j.lines, (Lines{"a.disabled", "a.enabled"}));
 }
@@ -81,8 +82,8 @@ TEST_F(LifecycleTest, FirstActivatedWaitsForTheComponentToBeEnabled) {
     app.Frame(0.0f);
     r->SetEnabled(true);
     app.Frame(0.0f);
-    EXPECT_EQ(j.lines, (Lines{"a.created", "a.enabled", "a.disabled", "a.enabled", "a.first", "a.update",
-                              "a.late"}));  // no physics step: no game time passed
+    EXPECT_EQ(j.lines, (Lines{"a.created", "a.enabled", "a.disabled", "a.enabled", "a.first",
+                              "a.update", "a.late"}));  // no physics step: no game time passed
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesEmpty) {
@@ -105,9 +106,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesEmpty) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(cref);
     // The victim still ticked in the frame it was destroyed in, then was disabled and destroyed.
-    Lines expected{"a.created", "a.enabled", "b.created", "b.enabled", "a.first", "b.first",
-                   "a.physics", "a.update",  "a.late",    "a.disabled", "b.disabled", "a.destroyed",
-                   "b.destroyed"};
+    Lines expected{"a.created",  "a.enabled",   "b.created",  "b.enabled", "a.first",
+                   "b.first",    "a.physics",   "a.update",   "a.late",    "a.disabled",
+                   "b.disabled", "a.destroyed", "b.destroyed"};
     EXPECT_EQ(j.lines, expected);
     EXPECT_EQ(s.objectCount(), 1u);
 }
@@ -130,8 +131,8 @@ TEST_F(LifecycleTest, TicksFollowExecutionOrderThenCreationOrder) {
     app.Frame(0.0f);  // no physics step
     j.Clear();
     app.Frame(0.0f);
-    EXPECT_EQ(j.lines, (Lines{"early.update", "mid1.update", "mid2.update", "late.update", "early.late",
-                              "mid1.late", "mid2.late", "late.late"}));
+    EXPECT_EQ(j.lines, (Lines{"early.update", "mid1.update", "mid2.update", "late.update",
+                              "early.late", "mid1.late", "mid2.late", "late.late"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadRunsCreatedEnabledInOrderThenHooksThenFirst) {
@@ -145,7 +146,8 @@ TEST_F(LifecycleTest, SceneLoadRunsCreatedEnabledInOrderThenHooksThenFirst) {
         return Status::Ok();
     });
     ASSERT_TRUE(app.LoadScene("boot"));
-    EXPECT_EQ(j.lines, (Lines{"y.created", "y.enabled", "x.created", "x.enabled", "hook", "y.first", "x.first"}));
+    EXPECT_EQ(j.lines, (Lines{"y.created", "y.enabled", "x.created", "x.enabled", "hook", "y.first",
+                              "x.first"}));
     // Start hooks run once per application, not per scene.
     j.Clear();
     ASSERT_TRUE(app.LoadScene("boot"));
@@ -233,7 +235,8 @@ TEST_F(LifecycleTest, PauseAndQuitReachLiveComponentsThenEverythingIsDestroyed) 
     app.SetPaused(true);
     app.SetPaused(false);
     app.Quit();
-    EXPECT_EQ(j.lines, (Lines{"a.pause", "a.resume", "a.quit", "a.disabled", "a.destroyed", "off.destroyed"}));
+    EXPECT_EQ(j.lines, (Lines{"a.pause", "a.resume", "a.quit", "a.disabled", "a.destroyed",
+                              "off.destroyed"}));
 }
 
 TEST_F(LifecycleTest, HookThatDeactivatesItsOwnObjectDuringEnable) {

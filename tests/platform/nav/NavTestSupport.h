@@ -39,11 +39,15 @@ protected:
     platform::Application app;
     platform::Scene* scene = &app.CreateScene("nav");
 
-    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size, bool walkable) {
+    platform::SceneObject* Box(const std::string& name, glm::vec3 center, glm::vec3 size,
+                               bool walkable) {
         return NavBox(*scene, name, center, size, walkable);
     }
-    platform::SceneObject* Floor(float width, float depth) { return NavFloor(*scene, width, depth); }
-    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter, glm::vec3 size) {
+    platform::SceneObject* Floor(float width, float depth) {
+        return NavFloor(*scene, width, depth);
+    }
+    platform::SceneObject* Obstacle(const std::string& name, glm::vec3 footprintCenter,
+                                    glm::vec3 size) {
         return NavObstacle(*scene, name, footprintCenter, size);
     }
     platform::NavMeshSurface* Surface() { return BuiltNavSurface(*scene); }

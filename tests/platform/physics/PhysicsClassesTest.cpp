@@ -7,7 +7,6 @@
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
-
 #include "support/NoRefsContext.h"
 
 using namespace bistro::platform;
