@@ -4,14 +4,15 @@
 #                                        parent (on main after a merge: the whole merged branch)
 #   scripts/tidy-changed.sh BASE         the files changed since BASE (a commit or branch)
 #   scripts/tidy-changed.sh --all        every file
-# A changed header brings in the .cpp beside it. The compile commands come from the build of
-# $TIDY_PRESET (asan by default: CI has just built it), so configure that preset first.
+# A changed header brings in the .cpp beside it. The compile commands come from a configure
+# (no build) of $TIDY_PRESET (asan by default) with unity batches off, in build/tidy: a unity
+# build's commands name its batches, not the files in them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CLANG_TIDY=${CLANG_TIDY:-clang-tidy-14}
 command -v "$CLANG_TIDY" >/dev/null || CLANG_TIDY=clang-tidy
-build="build/${TIDY_PRESET:-asan}"
-[ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure first"; exit 1; }
+build="build/tidy"
+cmake --preset "${TIDY_PRESET:-asan}" -B "$build" -DBISTRO_UNITY=OFF >/dev/null
 
 case "${1:-}" in
   --all) mapfile -t changed < <(git ls-files -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'app/*.cpp') ;;
@@ -35,7 +36,7 @@ if [ ${#files[@]} -eq 0 ]; then echo "tidy: no .cpp file to check"; exit 0; fi
 
 # clang cannot read g++'s precompiled headers: it gets a copy of each text header, which has
 # no .gch beside it, through a rewritten copy of the compile commands.
-db="$build/tidy"
+db="$build/db"
 mkdir -p "$db"
 find "$build" -name cmake_pch.hxx -exec sh -c 'cp "$1" "$1.tidy.h"' _ {} \;
 sed -E 's#(-include [^ ]*/cmake_pch\.hxx)([ "])#\1.tidy.h\2#g' "$build/compile_commands.json" \

@@ -15,6 +15,7 @@
 #include "items/ItemInfo.h"
 #include "items/TypedItemHolder.h"
 #include "platform/anim/AnimationCurveCodec.h"
+#include "platform/core/CallListCodec.h"
 #include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 
