@@ -125,7 +125,7 @@ struct KitchenFixture : HumanoidFixture {
 
     // A table at (2, 0, 0) whose cook stands at (1, 0, 0) facing +x. `station` configures the
     // station kind; leave it empty for a table without one.
-    Built& Table(std::vector<items::ItemInfo*> kinds, int dishCapacity,
+    Built& Table(const std::vector<items::ItemInfo*>& kinds, int dishCapacity,
                  std::function<void(TestStation&)> station = {}, bool withStation = true) {
         built.push_back(std::make_unique<Built>());
         Built& b = *built.back();

@@ -15,7 +15,8 @@ using namespace bistro::progression;
 namespace {
 
 struct UpgradeInfoTest : ::testing::Test {
-    UpgradeInfo_Int& MakeInt(const std::string& key, std::vector<std::pair<int, int>> levels) {
+    UpgradeInfo_Int& MakeInt(const std::string& key,
+                             const std::vector<std::pair<int, int>>& levels) {
         auto& u = app.assets().Create<UpgradeInfo_Int>(key);
         u.key = key;
         for (auto [value, price] : levels) u.values.push_back({value, {price}});

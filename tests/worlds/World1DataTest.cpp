@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -73,7 +74,7 @@ struct World1DataTest : ::testing::Test {
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) app.Frame(kDt);
     }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kDt))); }
     int StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 1; i <= maxFrames; ++i) {
             app.Frame(kDt);

@@ -20,10 +20,10 @@ void JoystickLink::Connect(DragInputProvider* provider, DragHandler onDragging,
     if (!input) return;
     // The handlers read the joystick through the handle: it may go before the movement.
     const platform::Ref<characters::DragInput> ref(input);
-    dragging_ = input->Dragging.Connect([ref, onDragging] {
+    dragging_ = input->Dragging.Connect([ref, onDragging = std::move(onDragging)] {
         if (characters::DragInput* d = ref.Get()) onDragging(d->Direction(), d->Ratio());
     });
-    finished_ = input->DragFinished.Connect(onFinished);
+    finished_ = input->DragFinished.Connect(std::move(onFinished));
 }
 
 void JoystickLink::Disconnect() {

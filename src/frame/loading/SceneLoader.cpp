@@ -18,7 +18,8 @@ void SceneLoader::LoadScene(int buildIndex) {
     Application::Current().LoadScene(buildIndex);
 }
 
-void SceneLoader::LoadScene(std::string sceneName) {
+// A described method: call lists hand it its argument by value.
+void SceneLoader::LoadScene(std::string sceneName) {  // NOLINT(performance-unnecessary-value-param)
     Application::Current().LoadScene(sceneName);
 }
 

@@ -27,7 +27,8 @@ std::uint64_t KeyOf(const PooledComponent& t) {
 // The copy's counterpart of the template component: same dynamic class on the copied object.
 PooledComponent* CounterpartOn(SceneObject& copy, const PooledComponent& original) {
     for (const auto& c : copy.components()) {
-        if (typeid(*c) == typeid(original)) return static_cast<PooledComponent*>(c.get());
+        const auto& candidate = *c;
+        if (typeid(candidate) == typeid(original)) return static_cast<PooledComponent*>(c.get());
     }
     return nullptr;
 }

@@ -13,7 +13,9 @@ namespace {
 // 0 left / bottom, 0.5 centre, 1 right / top.
 glm::vec2 AlignmentFractions(TextAnchor a) {
     const int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int column = i % 3;
+    const int row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace bistro::presentation {
 
-void ToastHelper::TryShow(std::string message) {
+// A described method: call lists hand it its argument by value.
+void ToastHelper::TryShow(std::string message) {  // NOLINT(performance-unnecessary-value-param)
     if (message.empty()) return;
     platform::Toast::Of(platform::Application::Current()).Show(message);
 }

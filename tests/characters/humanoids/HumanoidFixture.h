@@ -89,7 +89,7 @@ struct HumanoidFixture : ::testing::Test {
     // humanoid, built switched off and then activated, as a prefab instance is.
     characters::Movement_NavMesh* Walker(
         const std::string& name, glm::vec3 position,
-        std::function<void(characters::Movement_NavMesh&)> configure = {}) {
+        const std::function<void(characters::Movement_NavMesh&)>& configure = {}) {
         platform::SceneObject* o = testkit::WalkerBody(scene, name, position, configure);
         auto* m = o->GetComponent<characters::Movement_NavMesh>();
         o->AddComponent<characters::Humanoid>();

@@ -25,7 +25,7 @@ struct RelayTest : ::testing::Test {
     Application app;
     Scene& scene = app.CreateScene("t");
 
-    std::function<void()> Count(std::string what) {
+    std::function<void()> Count(const std::string& what) {
         return [this, what] { ++runs[what]; };
     }
 };

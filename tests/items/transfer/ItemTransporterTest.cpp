@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frame/upgrades/UpgradeInfo_Float.h"
@@ -52,7 +53,7 @@ struct ItemTransporterTest : test::TransferFixture {
     std::vector<double> refills;
     std::vector<double> unloads;  // frame times at which the target gained an item
     void Run(ItemTransporter* cart, double seconds) {
-        const int frames = static_cast<int>(seconds / 0.02 + 0.5);
+        const int frames = static_cast<int>(std::lround(seconds / 0.02));
         for (int i = 0; i < frames; ++i) {
             const int loadBefore = LoadOf(cart).TotalItemCount();
             const int targetBefore = target->TotalItemCount();
