@@ -28,13 +28,8 @@ void UIScreen::OnHidden() {
 }
 
 void UIScreen::OnCreated() {
-    if (showEvent) showEvent->RegisterListener(this, &UIScreen::Show);
-    if (hideEvent) hideEvent->RegisterListener(this, &UIScreen::Hide);
-}
-
-void UIScreen::OnDestroyed() {
-    if (showEvent) showEvent->UnRegisterListener(this, &UIScreen::Show);
-    if (hideEvent) hideEvent->UnRegisterListener(this, &UIScreen::Hide);
+    if (showEvent) Listen(showEvent->listener, &UIScreen::Show);
+    if (hideEvent) Listen(hideEvent->listener, &UIScreen::Hide);
 }
 
 }  // namespace bistro::presentation

@@ -33,7 +33,6 @@ public:
     void OnHidden();
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class B>
     static void Describe(B& b) {

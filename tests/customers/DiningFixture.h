@@ -150,7 +150,7 @@ struct DiningFixture : bistro::test::HumanoidFixture {
         return testkit::AllCustomer(scene, name, Kinds());
     }
 
-    static CustomerOrder Order(std::vector<std::pair<items::DishInfo*, int>> items) {
+    static CustomerOrder Order(const std::vector<std::pair<items::DishInfo*, int>>& items) {
         CustomerOrder order;
         for (auto [dish, count] : items) order.Items.emplace_back(dish, count);
         return order;

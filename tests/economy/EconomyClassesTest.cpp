@@ -21,7 +21,7 @@ using platform::Json;
 using bistro::test::AssetsOnlyContext;
 
 class EconomyClassesTest : public EconomyTest {
-protected:
+public:
     // Reads `json` into a fresh T and checks its data rules; the errors, if any.
     template <class T>
     std::vector<std::string> Load(const char* json) {

@@ -32,7 +32,7 @@ struct TrashCanTest : ItemsFixture {
         });
     }
 
-    std::vector<items::IItem*> Carry(std::vector<items::ItemInfo*> kinds) {
+    std::vector<items::IItem*> Carry(const std::vector<items::ItemInfo*>& kinds) {
         std::vector<items::IItem*> carried;
         for (items::ItemInfo* k : kinds) {
             carried.push_back(Make(*k));
