@@ -5,25 +5,17 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/CallList.h"
-#include "platform/core/Describe.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "testkit/Wiring.h"
 
 namespace bistro::test {
 
-// Appends a call of `target`'s described `method` to `list`.
+// Appends a call of `target`'s described `method` to `list`; fails the test when the class
+// or the method is not described.
 template <class L>
 void WireCall(L& list, platform::Component* target, const char* className, const char* method) {
-    const platform::ClassInfo* cls = platform::ClassRegistry::Global().Find(className);
-    ASSERT_NE(cls, nullptr) << className;
-    platform::WiredCall call;
-    call.object = platform::Ref<platform::SceneObject>(&target->sceneObject());
-    call.component = platform::Ref<platform::Component>(target);
-    call.method = cls->FindMethod(method);
-    ASSERT_NE(call.method, nullptr) << className << "." << method;
-    list.calls.push_back(call);
+    ASSERT_TRUE(testkit::Wire(list, target, className, method)) << className << "." << method;
 }
 
 // A trigger box `size` wide (x, z) and 1 m tall standing on the floor under `o`.
