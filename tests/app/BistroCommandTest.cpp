@@ -10,6 +10,8 @@
 
 #include "support/CommandRun.h"
 
+namespace bistro_command_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,3 +88,5 @@ TEST(BistroCommand, BadArgumentsGiveOneLineAndExitTwo) {
 }
 
 }  // namespace
+
+}  // namespace bistro_command_test

@@ -22,6 +22,8 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/PrefsTestSupport.h"
 
+namespace crash_safety_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,7 +67,7 @@ std::optional<Rows> ReadDurable(const fs::path& db) {
 }
 
 std::string IntegrityCheck(const fs::path& db) {
-    bistro::platform::test::RawDb raw(db);
+    bistro::test::RawDb raw(db);
     return raw.Text("PRAGMA integrity_check").value_or("<no answer>");
 }
 
@@ -129,7 +131,7 @@ int RunToEnd(const std::vector<std::string>& args, const fs::path& log) {
 }
 
 std::string ReadLog(const fs::path& log) {
-    return bistro::platform::test::ReadBytes(log);
+    return bistro::test::ReadBytes(log);
 }
 
 bool SavedResourcesReadable(const std::string& text) {
@@ -171,8 +173,8 @@ void ExpectKeptOrCarriedOn(const Rows& before, const Rows& after) {
 
 TEST(CrashSafety, KilledWhilePlayingTheSaveOpensSoundAndPlaysOn) {
     static constexpr const char* kPurse = "resources_w1_cash";
-    bistro::platform::test::TempDir save;
-    bistro::platform::test::TempDir logs;
+    bistro::test::TempDir save;
+    bistro::test::TempDir logs;
     const fs::path db = save.path() / bistro::platform::PrefsStore::kFileName;
     std::mt19937 random(20261223);
     constexpr auto kMaxWait = std::chrono::seconds(90);
@@ -253,3 +255,5 @@ TEST(CrashSafety, KilledWhilePlayingTheSaveOpensSoundAndPlaysOn) {
 }
 
 }  // namespace
+
+}  // namespace crash_safety_test

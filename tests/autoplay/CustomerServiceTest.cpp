@@ -15,6 +15,8 @@
 #include "economy/ResourceStack.h"
 #include "economy/ScriptableResourceManager.h"
 
+namespace customer_service_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::customers;
@@ -141,3 +143,5 @@ TEST_F(CustomerServiceTest, TheCookGivesUpOnALineWhoseHeadNeverComesAndReturnsLa
 }
 
 }  // namespace
+
+}  // namespace customer_service_test

@@ -5,6 +5,8 @@
 
 #include "AutoplayKitchen.h"
 
+namespace kitchen_chain_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using autoplay::AutoPlayer;
@@ -57,3 +59,5 @@ TEST_F(KitchenChainTest, FetchesCooksAtTheStoveAndStocksTheServingTable) {
 }
 
 }  // namespace
+
+}  // namespace kitchen_chain_test

@@ -4,6 +4,8 @@
 #include "AutoplayFixture.h"
 #include "AutoplayRoom.h"
 
+namespace player_brain_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using autoplay::AutoPlayer;
@@ -64,3 +66,5 @@ TEST_F(PlayerBrainTest, CollectsAPileAndPaysThePadWithIt) {
 }
 
 }  // namespace
+
+}  // namespace player_brain_test

@@ -10,6 +10,8 @@
 
 #include "support/CommandRun.h"
 
+namespace sim_autoplay_command_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(SimAutoplayCommand, TheReportAddsTheAutoplayersFiguresToThePlainOnes) {
 }
 
 }  // namespace
+
+}  // namespace sim_autoplay_command_test

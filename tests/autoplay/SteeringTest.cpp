@@ -9,6 +9,8 @@
 #include "characters/humanoids/HumanoidFixture.h"
 #include "platform/input/Pointer.h"
 
+namespace steering_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using autoplay::Steering;
@@ -116,3 +118,5 @@ TEST_F(SteeringTest, ATargetOffTheMeshEndsAsNearAsTheFloorGoes) {
 }
 
 }  // namespace
+
+}  // namespace steering_test

@@ -17,6 +17,8 @@
 #include "progression/Unlockable.h"
 #include "support/World1Boot.h"
 
+namespace world1_autoplay_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 
@@ -113,3 +115,5 @@ TEST_F(World1AutoplayTest, FourMinutesServeCustomersUnlockTheFirstPadsInOrderAnd
 }
 
 }  // namespace
+
+}  // namespace world1_autoplay_test

@@ -7,6 +7,8 @@
 
 #include "customers/DiningFixture.h"
 
+namespace all_customer_test {
+
 using namespace bistro;
 using namespace bistro::customers;
 using namespace bistro::customers::test;
@@ -101,3 +103,5 @@ INSTANTIATE_TEST_SUITE_P(Batches, AllCustomerPatienceTest,
                                                     2.1f}));  // a second batch ends the wait
 
 }  // namespace
+
+}  // namespace all_customer_test

@@ -6,6 +6,8 @@
 
 #include "customers/DiningFixture.h"
 
+namespace customer_journey_test {
+
 using namespace bistro;
 using namespace bistro::customers;
 using namespace bistro::customers::test;
@@ -240,3 +242,5 @@ TEST_F(CustomerWaitingTest, FinishingMidStateGivesUpTheLineTheTableAndTheSeat) {
 }
 
 }  // namespace
+
+}  // namespace customer_journey_test

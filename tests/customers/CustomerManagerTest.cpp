@@ -11,6 +11,7 @@
 #include "progression/Unlockable.h"
 
 namespace bistro::customers::test {
+namespace customer_manager_test {
 namespace {
 
 class CustomerManagerTest : public CustomerFlowTest {
@@ -266,4 +267,5 @@ TEST_F(CustomerRushTest, SwitchingOnRestartsTheIntervalAndOffStopsIt) {
 }
 
 }  // namespace
+}  // namespace customer_manager_test
 }  // namespace bistro::customers::test

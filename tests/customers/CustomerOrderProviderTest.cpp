@@ -13,6 +13,7 @@
 #include "progression/Unlockable.h"
 
 namespace bistro::customers::test {
+namespace customer_order_provider_test {
 namespace {
 
 using Counts = std::vector<int>;
@@ -207,4 +208,5 @@ TEST_F(CustomerOrderProviderTest, SecondRuleServesOneOfEachUntilTheCleanerIsUnlo
 }
 
 }  // namespace
+}  // namespace customer_order_provider_test
 }  // namespace bistro::customers::test

@@ -8,6 +8,8 @@
 #include "platform/core/Transform.h"
 #include "support/Recorder.h"
 
+namespace customer_queue_test {
+
 using namespace bistro;
 using namespace bistro::customers;
 
@@ -25,7 +27,7 @@ struct CustomerQueueTest : ::testing::Test {
             [&](CustomerQueue& q) { q.customerFormation = platform::Ref<items::Formation>(grid); });
     }
     platform::Component* Customer(const std::string& name) {
-        return scene.CreateObject(name)->AddComponent<test::Recorder>();
+        return scene.CreateObject(name)->AddComponent<bistro::test::Recorder>();
     }
 
     platform::Application app;
@@ -83,3 +85,5 @@ TEST(CustomerOrderTest, PricesAndCountsSumOverItems) {
 }
 
 }  // namespace
+
+}  // namespace customer_queue_test

@@ -16,6 +16,8 @@
 #include "platform/core/Reflection.h"
 #include "support/AssetsOnlyContext.h"
 
+namespace customers_classes_test {
+
 using namespace bistro;
 using namespace bistro::customers;
 using platform::ClassInfo;
@@ -92,3 +94,5 @@ TEST_F(CustomersClassesTest, DataRulesNameWiringThatWouldStallOrCrashACustomer) 
 }
 
 }  // namespace
+
+}  // namespace customers_classes_test

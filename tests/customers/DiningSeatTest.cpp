@@ -7,6 +7,8 @@
 #include "characters/player/PlayerItemHolder.h"
 #include "customers/DiningFixture.h"
 
+namespace dining_seat_test {
+
 using namespace bistro;
 using namespace bistro::customers;
 using namespace bistro::customers::test;
@@ -160,3 +162,5 @@ TEST_F(DiningSeatTest, HandsGiveTheOldestDishFirstAndPlatesTheLastThatIsNotDirty
 }
 
 }  // namespace
+
+}  // namespace dining_seat_test

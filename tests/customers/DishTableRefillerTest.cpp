@@ -8,6 +8,8 @@
 #include "items/DishInfo.h"
 #include "items/ItemsFixture.h"
 
+namespace dish_table_refiller_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -84,3 +86,5 @@ TEST_F(DishTableRefillerTest, FindsItsServingTableAboveItAndReportsDishesTakenAw
 }
 
 }  // namespace
+
+}  // namespace dish_table_refiller_test

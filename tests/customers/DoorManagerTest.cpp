@@ -18,6 +18,7 @@
 #include "platform/physics/RigidBody.h"
 
 namespace bistro::customers {
+namespace door_manager_test {
 namespace {
 
 constexpr float kFrame = 0.02f;
@@ -219,4 +220,5 @@ TEST_F(DoorTriggerTest, ClosesWhenTheCharacterInTheDoorwayGoesBackToItsPool) {
 }
 
 }  // namespace
+}  // namespace door_manager_test
 }  // namespace bistro::customers

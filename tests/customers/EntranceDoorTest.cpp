@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "support/World1Boot.h"
 
+namespace entrance_door_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 
@@ -63,3 +65,5 @@ TEST_F(EntranceDoorTest, OpensForTheFirstCustomerAndClosesOnceItHasWalkedIn) {
 }
 
 }  // namespace
+
+}  // namespace entrance_door_test

@@ -7,6 +7,8 @@
 #include "customers/DiningFixture.h"
 #include "frame/events/GameEvent.h"
 
+namespace register_test {
+
 using namespace bistro;
 using namespace bistro::customers;
 using namespace bistro::customers::test;
@@ -136,3 +138,5 @@ TEST_F(RegisterTest, ACustomerWhoseSlotMovesUpOnTheWayStandsOnItsNewSlotAndPays)
 }
 
 }  // namespace
+
+}  // namespace register_test

@@ -12,6 +12,7 @@
 #include "support/AssetsOnlyContext.h"
 
 namespace bistro::economy::test {
+namespace economy_classes_test {
 namespace {
 
 using platform::ClassInfo;
@@ -114,4 +115,5 @@ TEST_F(EconomyClassesTest, DataRulesRejectValuesThatWouldMisbehave) {
 }
 
 }  // namespace
+}  // namespace economy_classes_test
 }  // namespace bistro::economy::test

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 
 namespace bistro::economy::test {
+namespace fake_resource_manager_test {
 namespace {
 
 class FakeResourceManagerTest : public EconomyTest {
@@ -92,4 +93,5 @@ TEST_F(FakeResourceManagerTest, UtilitiesCreditAManagerThatIsNotLoaded) {
 }
 
 }  // namespace
+}  // namespace fake_resource_manager_test
 }  // namespace bistro::economy::test

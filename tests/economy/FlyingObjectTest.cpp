@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 
 namespace bistro::economy::test {
+namespace flying_object_test {
 namespace {
 
 using platform::AnimationCurve;
@@ -125,4 +126,5 @@ TEST_F(FlyingResourceTest, FliesOnTopOfTheInterfaceAndNeverPassesTheTarget) {
 }
 
 }  // namespace
+}  // namespace flying_object_test
 }  // namespace bistro::economy::test

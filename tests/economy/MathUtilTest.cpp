@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 
 namespace bistro::economy {
+namespace math_util_test {
 namespace {
 
 TEST(MathUtilTest, AbbreviatesByTruncation) {
@@ -51,4 +52,5 @@ TEST(MathUtilTest, MapRotateAndNextFloat) {
 }
 
 }  // namespace
+}  // namespace math_util_test
 }  // namespace bistro::economy

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 
 namespace bistro::economy::test {
+namespace resource_info_test {
 namespace {
 
 class ResourceInfoTest : public EconomyTest {};
@@ -76,4 +77,5 @@ TEST_F(ResourceInfoTest, AdderCreditsTheManagerInTheSlotVisibly) {
 }
 
 }  // namespace
+}  // namespace resource_info_test
 }  // namespace bistro::economy::test

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 
 namespace bistro::economy::test {
+namespace resource_manager_test {
 namespace {
 
 using platform::LogLevel;
@@ -258,4 +259,5 @@ TEST_F(ResourceManagerTest, ClassWideOperationsWorkOnTheStoreOnly) {
 }
 
 }  // namespace
+}  // namespace resource_manager_test
 }  // namespace bistro::economy::test

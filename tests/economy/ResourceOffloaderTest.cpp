@@ -9,6 +9,7 @@
 #include "presentation/VibrationProperties.h"
 
 namespace bistro::economy::test {
+namespace resource_offloader_test {
 namespace {
 
 using platform::Ref;
@@ -150,4 +151,5 @@ TEST_F(ResourceOffloaderTest, VibratesAtEachStepAndKeepsMoneyWithoutATarget) {
 }
 
 }  // namespace
+}  // namespace resource_offloader_test
 }  // namespace bistro::economy::test

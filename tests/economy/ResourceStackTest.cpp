@@ -5,6 +5,7 @@
 #include "PileFixture.h"
 
 namespace bistro::economy::test {
+namespace resource_stack_test {
 namespace {
 
 using platform::Ref;
@@ -144,4 +145,5 @@ TEST_F(ResourceStackTest, OtherKindsDoNotChangeThePile) {
 }
 
 }  // namespace
+}  // namespace resource_stack_test
 }  // namespace bistro::economy::test

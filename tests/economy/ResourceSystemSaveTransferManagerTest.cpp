@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 
 namespace bistro::economy::test {
+namespace resource_system_save_transfer_manager_test {
 namespace {
 
 class ResourceSystemSaveTransferManagerTest : public EconomyTest {
@@ -76,4 +77,5 @@ TEST_F(ResourceSystemSaveTransferManagerTest, RunsOnceAndNotOnAFirstLaunch) {
 }
 
 }  // namespace
+}  // namespace resource_system_save_transfer_manager_test
 }  // namespace bistro::economy::test

@@ -4,6 +4,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 
+namespace frenzy_manager_test {
+
 using namespace bistro;
 using namespace bistro::frenzy;
 
@@ -39,3 +41,5 @@ TEST(FrenzyManagerTest, EffectiveMultiplierAppliesOnlyWhileOnAndChangesAreAnnoun
 }
 
 }  // namespace
+
+}  // namespace frenzy_manager_test

@@ -10,6 +10,8 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
+namespace formation_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::items;
@@ -159,3 +161,5 @@ TEST_F(FormationTest, DataRulesRejectShapesWithoutSlots) {
 }
 
 }  // namespace
+
+}  // namespace formation_test

@@ -8,6 +8,8 @@
 #include "items/TypedItemHolder.h"
 #include "platform/core/Log.h"
 
+namespace generic_item_holder_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::items;
@@ -183,3 +185,5 @@ TEST_F(GenericItemHolderTest, PrintItemsWritesOneLinePerUsableSlot) {
 }
 
 }  // namespace
+
+}  // namespace generic_item_holder_test

@@ -5,6 +5,8 @@
 #include "items/HumanoidItemHolderTrigger.h"
 #include "items/transfer/TransferFixture.h"
 
+namespace humanoid_item_holder_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using items::HumanoidItemHolder;
@@ -55,3 +57,5 @@ TEST_F(HumanoidItemHolderTest, TriggerRecognisesEveryKindOfCharacterHolder) {
 }
 
 }  // namespace
+
+}  // namespace humanoid_item_holder_test

@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/data/DataCheck.h"
 
+namespace item_helper_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::items;
@@ -263,3 +265,5 @@ TEST(ItemHelperDefaultsTest, TheShippedTuningLoadsAndLands) {
 }
 
 }  // namespace
+
+}  // namespace item_helper_test

@@ -14,6 +14,8 @@
 #include "frame/upgrades/UpgradeInfo_Int.h"
 #include "items/ItemsFixture.h"
 
+namespace item_stress_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::items;
@@ -190,3 +192,5 @@ TEST_P(ItemStressTest, RandomMovesNeverLoseOrDuplicateAnItem) {
 INSTANTIATE_TEST_SUITE_P(Seeds, ItemStressTest, ::testing::Values(1u, 7u, 2024u));
 
 }  // namespace
+
+}  // namespace item_stress_test

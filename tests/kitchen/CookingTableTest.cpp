@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "support/NoRefsContext.h"
 
+namespace cooking_table_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using bistro::test::TestStation;
@@ -269,3 +271,5 @@ TEST_F(CookingTableTest, DataRulesRefuseWiringThatWouldCrash) {
 }
 
 }  // namespace
+
+}  // namespace cooking_table_test

@@ -6,6 +6,8 @@
 #include "platform/core/Reflection.h"
 #include "platform/input/Pointer.h"
 
+namespace player_chef_manager_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using bistro::test::TestStation;
@@ -186,3 +188,5 @@ TEST_F(PlayerChefManagerTest, DraggingReleasesThePlayerAsThePhaseAllows) {
 }
 
 }  // namespace
+
+}  // namespace player_chef_manager_test

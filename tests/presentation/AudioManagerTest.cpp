@@ -4,6 +4,8 @@
 #include "presentation/AudioManager.h"
 #include "presentation/AudioTestScene.h"
 
+namespace audio_manager_test {
+
 using namespace bistro::platform;
 using bistro::VelmoAssets::Audio::AudioManager;
 using bistro::VelmoAssets::Audio::FollowingAudioSource;
@@ -179,3 +181,5 @@ TEST_F(AudioManagerTest, AFollowerWhoseTargetIsDestroyedLetsGo) {
 }
 
 }  // namespace
+
+}  // namespace audio_manager_test

@@ -5,6 +5,8 @@
 #include "presentation/AudioPlayer.h"
 #include "presentation/AudioTestScene.h"
 
+namespace audio_player_test {
+
 using namespace bistro::platform;
 using bistro::presentation::AnimatorAudioPlayer;
 using bistro::presentation::AudioPlayer;
@@ -66,3 +68,5 @@ TEST_F(AudioPlayerTest, TheInstanceIsClearedWhenItsObjectGoes) {
 }
 
 }  // namespace
+
+}  // namespace audio_player_test

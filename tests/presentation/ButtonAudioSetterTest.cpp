@@ -5,6 +5,8 @@
 #include "presentation/AudioTestScene.h"
 #include "presentation/ButtonAudioSetter.h"
 
+namespace button_audio_setter_test {
+
 using namespace bistro::platform;
 using bistro::presentation::ButtonAudioSetter;
 using bistro::VelmoAssets::Audio::AudioManager;
@@ -45,3 +47,5 @@ TEST_F(ButtonAudioSetterTest, ButtonsOfTheActiveSceneClickWithTheSoundEvenIfInac
 }
 
 }  // namespace
+
+}  // namespace button_audio_setter_test

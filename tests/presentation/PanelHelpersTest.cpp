@@ -17,6 +17,8 @@
 #include "presentation/TabManager.h"
 #include "presentation/TextAnimation.h"
 
+namespace panel_helpers_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::presentation;
@@ -170,3 +172,5 @@ TEST_F(PanelHelpersTest, TheJoystickIsDrawnAtTheAnchorAndTheFingerOnlyWhileDragg
 }
 
 }  // namespace
+
+}  // namespace panel_helpers_test

@@ -14,6 +14,8 @@
 #include "presentation/StartPanel.h"
 #include "presentation/UIPanelEventConnector.h"
 
+namespace panels_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::presentation;
@@ -136,3 +138,5 @@ TEST_F(PanelsTest, TappingToStartHidesTheStartPanelAndOpensTheGamePlayPanel) {
 }
 
 }  // namespace
+
+}  // namespace panels_test

@@ -7,6 +7,8 @@
 #include "presentation/PresentationClasses.h"
 #include "presentation/ScriptableAudioSimple.h"
 
+namespace presentation_classes_test {
+
 using namespace bistro::platform;
 using bistro::VelmoAssets::Audio::AudioTypeEnum;
 using bistro::VelmoAssets::Audio::ScriptableAudioSimple;
@@ -37,3 +39,5 @@ TEST(PresentationClassesTest, TheShippedSoundsLoadWithClipsOfKnownLength) {
 }
 
 }  // namespace
+
+}  // namespace presentation_classes_test

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "presentation/UIScreen.h"
 
+namespace u_i_screen_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::presentation;
@@ -73,3 +75,5 @@ TEST_F(UIScreenTest, SceneEventsOpenAndCloseItUntilItIsDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace u_i_screen_test

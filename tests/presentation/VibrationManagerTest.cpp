@@ -6,6 +6,8 @@
 #include "presentation/VibrationManager.h"
 #include "presentation/VibrationProperties.h"
 
+namespace vibration_manager_test {
+
 using namespace bistro::platform;
 using bistro::MonetizationTools::VibrationManager;
 using bistro::presentation::VibrationProperties;
@@ -144,3 +146,5 @@ TEST_F(VibrationManagerTest, VibrationPropertiesRequestTheirDuration) {
 }
 
 }  // namespace
+
+}  // namespace vibration_manager_test

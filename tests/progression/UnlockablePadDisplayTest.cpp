@@ -14,6 +14,7 @@
 #include "progression/UnlockablePadDisplay.h"
 
 namespace bistro::progression {
+namespace unlockable_pad_display_test {
 namespace {
 
 const platform::Color kGreen{0, 1, 0, 1};
@@ -100,4 +101,5 @@ TEST_F(UnlockablePadDisplayTest, FollowsPaymentsAndThePurseItIsPointedAtLater) {
 }
 
 }  // namespace
+}  // namespace unlockable_pad_display_test
 }  // namespace bistro::progression

@@ -22,6 +22,7 @@
 #include "progression/UnlockableUnlockedListener.h"
 
 namespace bistro::progression {
+namespace unlockable_progression_test {
 namespace {
 
 constexpr float kFrame = 0.25f;  // exact in binary, so visits end on known frames
@@ -227,4 +228,5 @@ TEST_F(UnlockableProgressionTest, UnlockSoundPlaysOnceWhereThePadStands) {
 }
 
 }  // namespace
+}  // namespace unlockable_progression_test
 }  // namespace bistro::progression

@@ -16,6 +16,7 @@
 #include "progression/UnlockableClasses.h"
 
 namespace bistro::progression {
+namespace unlockable_test {
 namespace {
 
 class UnlockableTest : public economy::test::EconomyTest {
@@ -332,4 +333,5 @@ TEST_F(UnlockableTest, FullSignStaysOffUntilTheStationsPadHasAppeared) {
 }
 
 }  // namespace
+}  // namespace unlockable_test
 }  // namespace bistro::progression

@@ -8,6 +8,8 @@
 #include "progression/UpgradePack.h"
 #include "progression/WorldUpgradeData.h"
 
+namespace upgrade_info_test {
+
 using namespace bistro;
 using namespace bistro::frame;
 using namespace bistro::progression;
@@ -171,3 +173,5 @@ TEST(UpgradeInfoStoreTest, ALevelStoredAsTextReadsAsLevelZeroWithOneWarning) {
 }
 
 }  // namespace
+
+}  // namespace upgrade_info_test

@@ -14,6 +14,8 @@
 #include "items/Formation_Grid.h"
 #include "platform/input/Pointer.h"
 
+namespace walking_scenario_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::Humanoid;
@@ -213,3 +215,5 @@ TEST_F(WalkingScenarioTest, CustomersWalkFromTheDoorIntoTheLineAndStandExactlyOn
 }
 
 }  // namespace
+
+}  // namespace walking_scenario_test

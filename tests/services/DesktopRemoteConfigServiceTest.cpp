@@ -17,11 +17,13 @@
 #include "services/remote/InterstitialRemote.h"
 #include "services/remote/PlayerSpeedRemote.h"
 
+namespace desktop_remote_config_service_test {
+
 using namespace bistro::platform;
-using bistro::platform::test::LoopbackServer;
-using bistro::platform::test::PumpFramesUntil;
-using bistro::platform::test::TempDir;
-using bistro::platform::test::WriteBytes;
+using bistro::test::LoopbackServer;
+using bistro::test::PumpFramesUntil;
+using bistro::test::TempDir;
+using bistro::test::WriteBytes;
 
 namespace {
 
@@ -140,3 +142,5 @@ TEST_F(DesktopRemoteConfigServiceTest, FetchesOverHttpAndFeedsTheSettingsObjects
 }
 
 }  // namespace
+
+}  // namespace desktop_remote_config_service_test

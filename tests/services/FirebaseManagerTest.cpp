@@ -5,6 +5,8 @@
 #include "services/RemoteTestSupport.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 
+namespace firebase_manager_test {
+
 using namespace bistro::services;
 
 namespace {
@@ -51,3 +53,5 @@ TEST_F(FirebaseManagerTest, UnavailableServiceLeavesTheRunWithoutRemoteUpdates) 
 }
 
 }  // namespace
+
+}  // namespace firebase_manager_test

@@ -5,6 +5,8 @@
 #include "services/RemoteTestSupport.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 
+namespace firebase_remote_config_manager_test {
+
 using namespace bistro::services;
 using bistro::platform::LogLevel;
 using bistro::platform::ScopedLogCapture;
@@ -104,3 +106,5 @@ TEST_F(FirebaseRemoteConfigManagerTest, AManagerGoneBeforeTheAnswerUpdatesNothin
 }
 
 }  // namespace
+
+}  // namespace firebase_remote_config_manager_test

@@ -8,6 +8,8 @@
 #include "services/remote/IdleIncomeRemote.h"
 #include "services/remote/RemoteConfigData.h"
 
+namespace remote_config_data_test {
+
 using namespace bistro::services;
 using bistro::platform::LogLevel;
 using bistro::platform::ScopedLogCapture;
@@ -156,3 +158,5 @@ TEST_F(RemoteConfigDataTest, ToDictionaryMapsEveryMemberToItsValue) {
 }
 
 }  // namespace
+
+}  // namespace remote_config_data_test

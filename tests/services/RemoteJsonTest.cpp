@@ -5,6 +5,8 @@
 
 #include "services/remote/RemoteJson.h"
 
+namespace remote_json_test {
+
 using namespace bistro::services;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(RemoteJsonTest, AWholeNumberWrittenAsAFloatIsAccepted) {
 }
 
 }  // namespace
+
+}  // namespace remote_json_test

@@ -20,6 +20,8 @@
 #include "services/remote/RewardedRemote.h"
 #include "services/remote/WorldTriggerRemote.h"
 
+namespace remote_settings_data_test {
+
 using namespace bistro::services;
 using bistro::platform::AppConfig;
 using bistro::platform::Application;
@@ -37,9 +39,9 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(BISTRO_DATA_DIR) / file,
                                    data.path() / file);
         std::filesystem::create_directories(data.path() / "scenes");
-        bistro::platform::test::WriteBytes(data.path() / "scenes/scenes.json", R"({"scenes": []})");
+        bistro::test::WriteBytes(data.path() / "scenes/scenes.json", R"({"scenes": []})");
     }
-    bistro::platform::test::TempDir data;
+    bistro::test::TempDir data;
 };
 
 TEST_F(RemoteSettingsDataTest, TheShippedSettingsFilePassesTheChecker) {
@@ -47,9 +49,8 @@ TEST_F(RemoteSettingsDataTest, TheShippedSettingsFilePassesTheChecker) {
     for (const auto& e : errors) ADD_FAILURE() << e;
 
     // A settings object without its parameter name could never be updated or cached apart.
-    bistro::platform::test::WriteBytes(
-        data.path() / "assets/services/Unnamed.json",
-        R"({"class": "PlayerSpeedRemote", "fields": {"remote_key": ""}})");
+    bistro::test::WriteBytes(data.path() / "assets/services/Unnamed.json",
+                             R"({"class": "PlayerSpeedRemote", "fields": {"remote_key": ""}})");
     const std::vector<std::string> bad = bistro::platform::CheckData(data.path());
     ASSERT_EQ(bad.size(), 1u);
     EXPECT_NE(
@@ -164,3 +165,5 @@ TEST_F(RemoteSettingsDataTest, TheRewardedPayloadIsStoredWithAllItsMembersInDecl
 }
 
 }  // namespace
+
+}  // namespace remote_settings_data_test

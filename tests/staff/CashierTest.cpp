@@ -4,6 +4,8 @@
 #include "staff/Humanoid_Cashier.h"
 #include "staff/StaffFixture.h"
 
+namespace cashier_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -40,3 +42,5 @@ TEST_F(CashierTest, TheRegisterRunsOnlyWhileTheCashierStandsAtItsSpot) {
 }
 
 }  // namespace
+
+}  // namespace cashier_test

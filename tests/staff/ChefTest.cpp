@@ -6,6 +6,8 @@
 #include "staff/Humanoid_Chef.h"
 #include "testkit/Characters.h"
 
+namespace chef_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -74,3 +76,5 @@ TEST_F(ChefTest, ASecondChefLeavingDoesNotUnseatTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace chef_test

@@ -9,6 +9,8 @@
 #include "staff/Humanoid_Cleaner.h"
 #include "staff/StaffFixture.h"
 
+namespace cleaner_test {
+
 using namespace bistro;
 using namespace bistro::test;
 using Cleaner = staff::Humanoid_Cleaner;
@@ -115,3 +117,5 @@ TEST_F(CleanerTest, SkipsSeatsOfInactiveTables) {
 }
 
 }  // namespace
+
+}  // namespace cleaner_test

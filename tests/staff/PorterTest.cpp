@@ -8,6 +8,8 @@
 #include "staff/Humanoid_Porter.h"
 #include "staff/StaffFixture.h"
 
+namespace porter_test {
+
 using namespace bistro;
 using namespace bistro::test;
 using Mode = items::ItemHolderTransferManager::ModeEnum;
@@ -202,3 +204,5 @@ TEST_F(PorterTest, IdlesWithoutTargetsAndRestartsWithEmptyHandsWhenReactivated) 
 }
 
 }  // namespace
+
+}  // namespace porter_test

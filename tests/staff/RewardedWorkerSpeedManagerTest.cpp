@@ -4,6 +4,8 @@
 #include "frenzy/FrenzyManager.h"
 #include "staff/RewardedWorkerSpeedManager.h"
 
+namespace rewarded_worker_speed_manager_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -48,3 +50,5 @@ TEST_F(RewardedWorkerSpeedManagerTest, AWorkerArrivingDuringAFrenzyStartsFast) {
 }
 
 }  // namespace
+
+}  // namespace rewarded_worker_speed_manager_test

@@ -10,6 +10,8 @@
 #include "staff/Humanoid_Shelver.h"
 #include "staff/StaffFixture.h"
 
+namespace shelver_test {
+
 using namespace bistro;
 using namespace bistro::test;
 using Shelver = staff::Humanoid_Shelver;
@@ -109,3 +111,5 @@ TEST_F(ShelverTest, IdlesWhileEveryServingTableIsFullOrNothingIsCooked) {
 }
 
 }  // namespace
+
+}  // namespace shelver_test

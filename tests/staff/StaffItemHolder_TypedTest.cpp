@@ -5,6 +5,8 @@
 #include "items/ItemsFixture.h"
 #include "staff/StaffItemHolder_Typed.h"
 
+namespace staff_item_holder__typed_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -58,3 +60,5 @@ TEST_F(StaffItemHolder_TypedTest, AnEmptiedListTakesNothing) {
 }
 
 }  // namespace
+
+}  // namespace staff_item_holder__typed_test

@@ -45,6 +45,8 @@
 #include "progression/Unlockable.h"
 #include "progression/UnlockableClasses.h"
 
+namespace restart_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 
@@ -457,3 +459,5 @@ TEST_F(World1RestartTest, TwoAutoplayedMinutesComeBackExactlyAfterARestart) {
 }
 
 }  // namespace
+
+}  // namespace restart_test

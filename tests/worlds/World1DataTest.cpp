@@ -41,6 +41,8 @@
 #include "progression/Unlockable.h"
 #include "progression/UnlockableProgressionManager.h"
 
+namespace world1_data_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 
@@ -372,3 +374,5 @@ TEST_F(World1DataTest, EveryPadCanBeWalkedToOnceTheSideRoomIsOpen) {
 }
 
 }  // namespace
+
+}  // namespace world1_data_test

@@ -7,6 +7,8 @@
 #include "autoplay/chores/CheckOutChore.h"
 #include "customers/CustomerQueue.h"
 
+namespace check_out_chore_test {
+
 using namespace bistro;
 using autoplay::CheckOutChore;
 
@@ -54,3 +56,5 @@ TEST_F(CheckOutChoreTest, GivesUpWhenTheHeadOfTheLineNeverPays) {
 }
 
 }  // namespace
+
+}  // namespace check_out_chore_test

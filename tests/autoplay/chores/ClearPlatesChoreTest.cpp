@@ -6,6 +6,8 @@
 #include "DiningChoreFixture.h"
 #include "autoplay/chores/ClearPlatesChore.h"
 
+namespace clear_plates_chore_test {
+
 using namespace bistro;
 using autoplay::ClearPlatesChore;
 
@@ -60,3 +62,5 @@ TEST_F(ClearPlatesChoreTest, DoneWhenTheSeatsAreClearOrTheHandsFull) {
 }
 
 }  // namespace
+
+}  // namespace clear_plates_chore_test

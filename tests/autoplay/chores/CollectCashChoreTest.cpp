@@ -8,6 +8,8 @@
 #include "ChoreLook.h"
 #include "autoplay/chores/CollectCashChore.h"
 
+namespace collect_cash_chore_test {
+
 using namespace bistro;
 using autoplay::CollectCashChore;
 
@@ -63,3 +65,5 @@ TEST_F(CollectCashChoreTest, OverWhenThePileIsGoneOrAfterStandingAWhile) {
 }
 
 }  // namespace
+
+}  // namespace collect_cash_chore_test

@@ -6,6 +6,8 @@
 #include "KitchenChoreFixture.h"
 #include "autoplay/chores/CookChore.h"
 
+namespace cook_chore_test {
+
 using namespace bistro;
 using autoplay::CookChore;
 
@@ -56,3 +58,5 @@ TEST_F(CookChoreTest, DoneOnceTheStationTookTheCookGivenUpAfterIgnoredStepIns) {
 }
 
 }  // namespace
+
+}  // namespace cook_chore_test

@@ -5,6 +5,8 @@
 #include "KitchenChoreFixture.h"
 #include "autoplay/chores/DeliverChore.h"
 
+namespace deliver_chore_test {
+
 using namespace bistro;
 using autoplay::DeliverChore;
 
@@ -36,3 +38,5 @@ TEST_F(DeliverChoreTest, BringsWhatTheTrayTakes) {
 }
 
 }  // namespace
+
+}  // namespace deliver_chore_test

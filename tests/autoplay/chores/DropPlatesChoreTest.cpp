@@ -5,6 +5,8 @@
 #include "DiningChoreFixture.h"
 #include "autoplay/chores/DropPlatesChore.h"
 
+namespace drop_plates_chore_test {
+
 using namespace bistro;
 using autoplay::DropPlatesChore;
 
@@ -37,3 +39,5 @@ TEST_F(DropPlatesChoreTest, PlatesInHandGoToTheWasher) {
 }
 
 }  // namespace
+
+}  // namespace drop_plates_chore_test

@@ -7,6 +7,8 @@
 #include "KitchenChoreFixture.h"
 #include "autoplay/chores/FetchChore.h"
 
+namespace fetch_chore_test {
+
 using namespace bistro;
 using autoplay::FetchChore;
 
@@ -47,3 +49,5 @@ TEST_F(FetchChoreTest, DoneWithEnoughInHandGivenUpWhenTheShelfGaveNothing) {
 }
 
 }  // namespace
+
+}  // namespace fetch_chore_test

@@ -7,6 +7,8 @@
 #include "ChoreLook.h"
 #include "autoplay/chores/PayPadChore.h"
 
+namespace pay_pad_chore_test {
+
 using namespace bistro;
 using autoplay::PayPadChore;
 
@@ -66,3 +68,5 @@ TEST_F(PayPadChoreTest, OverWhenNoPaymentCameForAWhile) {
 }
 
 }  // namespace
+
+}  // namespace pay_pad_chore_test

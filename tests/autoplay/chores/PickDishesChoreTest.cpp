@@ -6,6 +6,8 @@
 #include "KitchenChoreFixture.h"
 #include "autoplay/chores/PickDishesChore.h"
 
+namespace pick_dishes_chore_test {
+
 using namespace bistro;
 using autoplay::PickDishesChore;
 
@@ -53,3 +55,5 @@ TEST_F(PickDishesChoreTest, EndsAfterStandingAWhileAndGivesUpWhenHandsFilledFirs
 }
 
 }  // namespace
+
+}  // namespace pick_dishes_chore_test

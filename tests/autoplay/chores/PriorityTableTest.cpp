@@ -7,6 +7,8 @@
 #include "autoplay/chores/PayPadChore.h"
 #include "autoplay/chores/ServeChore.h"
 
+namespace priority_table_test {
+
 using namespace bistro;
 
 namespace {
@@ -31,3 +33,5 @@ TEST_F(PriorityTableTest, TheEarlierChoreInTheTableWins) {
 }
 
 }  // namespace
+
+}  // namespace priority_table_test

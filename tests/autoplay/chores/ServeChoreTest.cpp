@@ -5,6 +5,8 @@
 #include "KitchenChoreFixture.h"
 #include "autoplay/chores/ServeChore.h"
 
+namespace serve_chore_test {
+
 using namespace bistro;
 using autoplay::ServeChore;
 
@@ -36,3 +38,5 @@ TEST_F(ServeChoreTest, ServesADishInHandWhereThereIsRoom) {
 }
 
 }  // namespace
+
+}  // namespace serve_chore_test

@@ -5,6 +5,8 @@
 #include "KitchenChoreFixture.h"
 #include "autoplay/chores/TrashChore.h"
 
+namespace trash_chore_test {
+
 using namespace bistro;
 using autoplay::TrashChore;
 
@@ -39,3 +41,5 @@ TEST_F(TrashChoreTest, FullHandsGoToTheCanUntilEmpty) {
 }
 
 }  // namespace
+
+}  // namespace trash_chore_test

@@ -9,6 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "support/Recorder.h"
 
+namespace camera_focus_manager_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::CameraFocusManager;
@@ -163,3 +165,5 @@ TEST_F(CameraFocusManagerTest, AVisitWhoseTargetWentAwayIsSkippedButReported) {
 }
 
 }  // namespace
+
+}  // namespace camera_focus_manager_test

@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/visual/Camera.h"
 
+namespace camera_follow_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::CameraFollow;
@@ -132,3 +134,5 @@ TEST_F(CameraFollowTest, WithoutATargetItFramesTheOrigin) {
 }
 
 }  // namespace
+
+}  // namespace camera_follow_test

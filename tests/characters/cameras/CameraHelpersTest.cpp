@@ -17,6 +17,8 @@
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
 
+namespace camera_helpers_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::characters;
@@ -276,3 +278,5 @@ TEST_F(CameraHelpersTest, OnScreenFollowerTracksTheViewportPointAboveItsTarget) 
 }
 
 }  // namespace
+
+}  // namespace camera_helpers_test

@@ -8,6 +8,8 @@
 #include "platform/core/Reflection.h"
 #include "support/NoRefsContext.h"
 
+namespace input_cameras_classes_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::characters;
@@ -64,3 +66,5 @@ TEST(InputCamerasClassesTest, DataNamesTheFieldsAndEnumsAndRulesRefuseCrashingVa
 }
 
 }  // namespace
+
+}  // namespace input_cameras_classes_test

@@ -5,6 +5,8 @@
 #include "characters/player/HumanoidAnimatorPlayer.h"
 #include "characters/player/PlayerSpeedBoost.h"
 
+namespace humanoid_animator_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::HumanoidAnimator;
@@ -75,3 +77,5 @@ TEST_F(HumanoidAnimatorTest, TheCooksRunCycleIgnoresTheSkatesExtraSpeed) {
 }
 
 }  // namespace
+
+}  // namespace humanoid_animator_test

@@ -13,6 +13,8 @@
 #include "platform/core/Reflection.h"
 #include "support/NoRefsContext.h"
 
+namespace humanoid_classes_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::characters;
@@ -147,3 +149,5 @@ TEST(HumanoidClassesTest, RulesRefuseValuesThatWouldBreakAtRunTime) {
 }
 
 }  // namespace
+
+}  // namespace humanoid_classes_test

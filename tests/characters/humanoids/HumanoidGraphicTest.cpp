@@ -11,6 +11,8 @@
 #include "characters/humanoids/Turning.h"
 #include "frame/scheduling/Pool.h"
 
+namespace humanoid_graphic_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::HumanoidGraphic;
@@ -146,3 +148,5 @@ TEST_F(HumanoidGraphicTest, LockAndWatchCountLiveInTheStoreUnderTheModelsKey) {
 }
 
 }  // namespace
+
+}  // namespace humanoid_graphic_test

@@ -5,6 +5,8 @@
 #include "characters/humanoids/HumanoidItemHolderAnimatorReference.h"
 #include "platform/anim/Smoothing.h"
 
+namespace humanoid_item_holder_animator_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::HumanoidGraphic;
@@ -107,3 +109,5 @@ TEST_F(HumanoidItemHolderAnimatorTest, AfterAModelSwapOnlyTheNewModelsHandsArePo
 }
 
 }  // namespace
+
+}  // namespace humanoid_item_holder_animator_test

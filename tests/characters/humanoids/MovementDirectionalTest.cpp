@@ -7,6 +7,8 @@
 #include "characters/humanoids/Turning.h"
 #include "platform/input/Pointer.h"
 
+namespace movement_directional_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::Movement_Directional;
@@ -150,3 +152,5 @@ TEST_F(MovementDirectionalTest, TheJoystickSteersItUntilDisconnected) {
 }
 
 }  // namespace
+
+}  // namespace movement_directional_test

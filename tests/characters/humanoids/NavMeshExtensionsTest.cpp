@@ -4,6 +4,8 @@
 #include "characters/humanoids/Movement_NavMeshExtensions.h"
 #include "characters/humanoids/Turning.h"
 
+namespace nav_mesh_extensions_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::Movement_NavMesh;
@@ -97,3 +99,5 @@ TEST_F(NavMeshExtensionsTest, AWalkRunByAnotherComponentEndsWhenTheWalkerGoes) {
 }
 
 }  // namespace
+
+}  // namespace nav_mesh_extensions_test

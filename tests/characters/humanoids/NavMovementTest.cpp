@@ -7,6 +7,8 @@
 #include "characters/humanoids/Turning.h"
 #include "platform/input/Pointer.h"
 
+namespace nav_movement_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::Movement;
@@ -245,3 +247,5 @@ TEST_F(NavMovementTest, SwitchingModeStopsClearsThePathAndMovesTheJoystickConnec
 }
 
 }  // namespace
+
+}  // namespace nav_movement_test

@@ -16,6 +16,8 @@
 #include "presentation/ScriptableAudioSimple.h"
 #include "presentation/VibrationManager.h"
 
+namespace player_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::Humanoid_Player;
@@ -238,3 +240,5 @@ TEST_F(PlayerTest, CarryingFeedbackVibratesAndSoundsExceptInChefMode) {
 }
 
 }  // namespace
+
+}  // namespace player_test

@@ -5,6 +5,8 @@
 #include "characters/humanoids/Turning.h"
 #include "platform/core/Transform.h"
 
+namespace turning_test {
+
 using bistro::characters::Turning;
 using bistro::platform::Math::AngleAxis;
 
@@ -53,3 +55,5 @@ TEST(TurningTest, AZeroDirectionLeavesTheRotationAndZeroVectorsHaveNoAngle) {
 }
 
 }  // namespace
+
+}  // namespace turning_test

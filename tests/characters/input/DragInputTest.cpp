@@ -12,6 +12,8 @@
 #include "platform/input/Pointer.h"
 #include "platform/ui/PointerOverInterface.h"
 
+namespace drag_input_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::DragInput;
@@ -332,3 +334,5 @@ TEST(DragInputProviderTest, GivesNothingOutsideARunningApplication) {
 }
 
 }  // namespace
+
+}  // namespace drag_input_test

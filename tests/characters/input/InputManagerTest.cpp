@@ -11,6 +11,8 @@
 #include "platform/input/Pointer.h"
 #include "platform/ui/PointerOverInterface.h"
 
+namespace input_manager_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using characters::InputManager;
@@ -166,3 +168,5 @@ TEST(InputProviderTest, MakesASurvivingCopyOfTheTemplateAndForwardsSubscriptions
 }
 
 }  // namespace
+
+}  // namespace input_manager_test

@@ -27,6 +27,7 @@
 #include "presentation/StartPanel.h"
 
 namespace bistro::economy::test {
+namespace game_canvas_test {
 namespace {
 
 using namespace bistro::platform;
@@ -154,4 +155,5 @@ TEST_F(GameCanvasTest,
 }
 
 }  // namespace
+}  // namespace game_canvas_test
 }  // namespace bistro::economy::test

@@ -29,6 +29,7 @@
 #include "platform/visual/Camera.h"
 
 namespace bistro::economy::test {
+namespace resources_displayer_test {
 namespace {
 
 using platform::AnimationCurve;
@@ -493,4 +494,5 @@ TEST_F(DisplayTest, CashLabelShowsThePlayersCashInFullAndFollowsIt) {
 }
 
 }  // namespace
+}  // namespace resources_displayer_test
 }  // namespace bistro::economy::test

@@ -2,6 +2,8 @@
 
 #include "frame/animation/GeometricFormula.h"
 
+namespace geometric_formula_test {
+
 using bistro::frame::GeometricFormula;
 
 namespace {
@@ -24,3 +26,5 @@ TEST(GeometricFormulaTest, QuadraticBezierWithClampedProgress) {
 }
 
 }  // namespace
+
+}  // namespace geometric_formula_test

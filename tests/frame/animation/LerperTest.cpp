@@ -6,9 +6,11 @@
 #include "frame/animation/ScaleLerper.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "platform/core/Application.h"
+#include "support/NoRefsContext.h"
+
+namespace lerper_test {
 
 using namespace bistro;
-#include "support/NoRefsContext.h"
 
 using namespace bistro::platform;
 namespace lerp = bistro::VelmoAssets::Lerper;
@@ -205,3 +207,5 @@ TEST(LerperDataTest, CurvesAndDurationsReadFromDescribedFields) {
 }
 
 }  // namespace
+
+}  // namespace lerper_test

@@ -10,6 +10,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
+namespace events_manager_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 using Lines = std::vector<std::string>;
@@ -162,3 +164,5 @@ TEST_F(EventsManagerTest, SimpleEventWithoutItsAssetLogsOneErrorPerUseAndDoesNot
 }
 
 }  // namespace
+
+}  // namespace events_manager_test

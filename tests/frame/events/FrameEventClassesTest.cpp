@@ -15,6 +15,8 @@
 #include "platform/core/Reflection.h"
 #include "support/AssetsOnlyContext.h"
 
+namespace frame_event_classes_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -114,3 +116,5 @@ TEST_F(FrameEventClassesTest, DesignerFieldsReadFromData) {
 }
 
 }  // namespace
+
+}  // namespace frame_event_classes_test

@@ -3,6 +3,8 @@
 #include "frame/events/GameEvent.h"
 #include "platform/core/Application.h"
 
+namespace game_event_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -84,3 +86,5 @@ TEST_F(GameEventTest, DuplicateRegistrationIsCalledTwiceAndOneRemovalLeavesOne) 
 }
 
 }  // namespace
+
+}  // namespace game_event_test

@@ -10,6 +10,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
+namespace game_resource_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 using Lines = std::vector<std::string>;
@@ -149,3 +151,5 @@ TEST_F(GameResourceTest, UseWithoutAManagerOrAssetLogsOneErrorAndChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace game_resource_test

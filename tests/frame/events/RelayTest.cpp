@@ -15,6 +15,8 @@
 #include "platform/core/Reflection.h"
 #include "platform/input/Keyboard.h"
 
+namespace relay_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -100,3 +102,5 @@ TEST_F(RelayTest, SelfDisablerDeactivatesItsObjectThroughItsDescribedMethod) {
 }
 
 }  // namespace
+
+}  // namespace relay_test

@@ -5,6 +5,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
+namespace scriptable_event_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -75,3 +77,5 @@ TEST_F(ScriptableEventTest, ListenerComponentWithoutAnEventReportsIt) {
 }
 
 }  // namespace
+
+}  // namespace scriptable_event_test

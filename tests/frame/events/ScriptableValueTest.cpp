@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/UrlOpener.h"
 
+namespace scriptable_value_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -95,3 +97,5 @@ TEST(PlatformBasedValueTest, TheAndroidValueIsTheOneInEffect) {
 }
 
 }  // namespace
+
+}  // namespace scriptable_value_test

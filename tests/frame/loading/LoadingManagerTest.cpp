@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "support/Recorder.h"
 
+namespace loading_manager_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using frame::LoadingManager;
@@ -138,3 +140,5 @@ TEST(LoadingManagerFallback, WithoutInstanceLoadSwitchesAtOnceWithoutNotificatio
 }
 
 }  // namespace
+
+}  // namespace loading_manager_test

@@ -6,6 +6,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
+namespace world_index_manager_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::frame;
@@ -121,3 +123,5 @@ TEST(LevelManagerTest, LoadLevelWithoutManagerLogsInsteadOfCrashing) {
 }
 
 }  // namespace
+
+}  // namespace world_index_manager_test

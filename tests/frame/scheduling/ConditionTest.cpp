@@ -5,6 +5,8 @@
 #include "frame/scheduling/Condition_NotLoading.h"
 #include "platform/core/Application.h"
 
+namespace condition_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using frame::Condition;
@@ -124,3 +126,5 @@ TEST_F(ConditionTest, NotLoadingFollowsTheLoadingFlagUntilDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace condition_test

@@ -8,6 +8,8 @@
 #include "platform/core/Application.h"
 #include "support/Recorder.h"
 
+namespace delayed_action_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using Lines = std::vector<std::string>;
@@ -132,3 +134,5 @@ TEST_F(DelayedActionTest, RepeaterDrawsEachPeriodFromItsRange) {
 }
 
 }  // namespace
+
+}  // namespace delayed_action_test

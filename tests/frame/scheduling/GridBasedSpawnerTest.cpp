@@ -4,6 +4,8 @@
 #include "frame/scheduling/GridBasedSpawner.h"
 #include "platform/core/Application.h"
 
+namespace grid_based_spawner_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using frame::GridBasedSpawner;
@@ -110,3 +112,5 @@ TEST(GridBasedSpawnerTest, TimingChoosesCreationOrFirstActivation) {
 }
 
 }  // namespace
+
+}  // namespace grid_based_spawner_test

@@ -7,6 +7,8 @@
 #include "frame/scheduling/PooledParticleSystem.h"
 #include "platform/core/Application.h"
 
+namespace particle_pool_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using frame::ParticlePool;
@@ -158,3 +160,5 @@ TEST(ParticleEffectTest, NonLoopingEffectStopsAfterItsDuration) {
 }
 
 }  // namespace
+
+}  // namespace particle_pool_test

@@ -8,6 +8,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Reflection.h"
 
+namespace pool_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using frame::Pool;
@@ -203,3 +205,5 @@ TEST_F(PoolTest, PoolDestroyedWithItsSceneIsReplacedOnNextRequest) {
 }
 
 }  // namespace
+
+}  // namespace pool_test

@@ -3,6 +3,8 @@
 #include "frame/scheduling/SequenceRunner.h"
 #include "platform/core/Application.h"
 
+namespace sequence_runner_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using frame::SequenceRunner;
@@ -58,3 +60,5 @@ TEST(SequenceRunnerTest, DestroyedRunnerIsReplacedOnNextUse) {
 }
 
 }  // namespace
+
+}  // namespace sequence_runner_test

@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "support/Recorder.h"
 
+namespace state_machine_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using Lines = std::vector<std::string>;
@@ -79,3 +81,5 @@ TEST_F(StateMachineTest, MachineWithoutAStateLogsOneErrorAndKeepsRunning) {
 }
 
 }  // namespace
+
+}  // namespace state_machine_test

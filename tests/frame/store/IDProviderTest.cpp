@@ -3,6 +3,8 @@
 #include "frame/store/IDProvider_String.h"
 #include "platform/core/Application.h"
 
+namespace i_d_provider_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -25,3 +27,5 @@ TEST(IDProviderTest, SharedIdAssetWinsOverTheOwnId) {
 }
 
 }  // namespace
+
+}  // namespace i_d_provider_test

@@ -6,6 +6,8 @@
 #include "frame/store/PlayerIdProvider.h"
 #include "platform/core/Application.h"
 
+namespace player_id_provider_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -62,3 +64,5 @@ TEST(PlayerIdProviderTest, DrawsReachEveryCharacterOfTheAlphabet) {
 }
 
 }  // namespace
+
+}  // namespace player_id_provider_test

@@ -6,6 +6,8 @@
 #include "frame/store/PlayerPrefsX.h"
 #include "platform/core/Application.h"
 
+namespace player_prefs_x_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 
@@ -41,3 +43,5 @@ TEST(PlayerPrefsXTest, SetBoolStoresOneOrZero) {
 }
 
 }  // namespace
+
+}  // namespace player_prefs_x_test

@@ -6,6 +6,8 @@
 #include "frame/store/ScriptableTimer.h"
 #include "platform/core/Log.h"
 
+namespace scriptable_timer_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 using bistro::test::Afternoon;
@@ -171,3 +173,5 @@ TEST_F(ScriptableTimerTest, RepeatWithoutAPeriodRunsTheFirstPeriodOnlyAndSaysSoO
 }
 
 }  // namespace
+
+}  // namespace scriptable_timer_test

@@ -6,6 +6,8 @@
 #include "frame/store/UserLifeTimeData.h"
 #include "platform/core/Log.h"
 
+namespace user_life_time_data_test {
+
 using namespace bistro::frame;
 using namespace bistro::platform;
 using bistro::test::Afternoon;
@@ -89,3 +91,5 @@ TEST(UserLifeTimeDataTest, UnreadableStoredDateCountsAsAbsentWithOneWarning) {
 }
 
 }  // namespace
+
+}  // namespace user_life_time_data_test

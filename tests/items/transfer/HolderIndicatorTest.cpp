@@ -5,6 +5,8 @@
 #include "items/TypedItemHolderCapacityDisplayer.h"
 #include "items/transfer/TransferFixture.h"
 
+namespace holder_indicator_test {
+
 using namespace bistro;
 using namespace bistro::items;
 using namespace bistro::platform;
@@ -88,3 +90,5 @@ TEST_F(HolderIndicatorTest, CapacityDisplayShowsIconAndCountsAsTheyChange) {
 }
 
 }  // namespace
+
+}  // namespace holder_indicator_test

@@ -9,6 +9,8 @@
 #include "items/transfer/TransferFixture.h"
 #include "platform/core/Log.h"
 
+namespace holder_save_test {
+
 using namespace bistro;
 using namespace bistro::items;
 using namespace bistro::platform;
@@ -171,3 +173,5 @@ TEST_F(HolderSaveTest, IdListIsStoredUnderTheWorldNumber) {
 }
 
 }  // namespace
+
+}  // namespace holder_save_test

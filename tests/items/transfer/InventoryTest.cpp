@@ -11,6 +11,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
+namespace inventory_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 namespace inv = bistro::TandriAssets::Inventory;
@@ -146,3 +148,5 @@ TEST_F(InventoryTest, ConnectorPublishesItsInventoryThroughTheAsset) {
 }
 
 }  // namespace
+
+}  // namespace inventory_test

@@ -3,6 +3,8 @@
 #include "items/ItemGenerator.h"
 #include "items/transfer/TransferFixture.h"
 
+namespace item_generator_test {
+
 using namespace bistro;
 using namespace bistro::items;
 using platform::Ref;
@@ -48,3 +50,5 @@ TEST_F(ItemGeneratorTest, FillsOneSlotPerIntervalAndATakeRestartsTheWait) {
 }
 
 }  // namespace
+
+}  // namespace item_generator_test

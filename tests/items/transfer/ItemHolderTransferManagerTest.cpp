@@ -3,6 +3,8 @@
 #include "items/transfer/TransferFixture.h"
 #include "support/NoRefsContext.h"
 
+namespace item_holder_transfer_manager_test {
+
 using namespace bistro;
 using namespace bistro::items;
 using items::HumanoidItemHolder;
@@ -135,3 +137,5 @@ TEST_F(ItemHolderTransferManagerTest, ModesReadFromDataByName) {
 }
 
 }  // namespace
+
+}  // namespace item_holder_transfer_manager_test

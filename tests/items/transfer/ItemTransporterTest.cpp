@@ -11,6 +11,8 @@
 #include "items/TypedItemHolderSaveManager.h"
 #include "items/transfer/TransferFixture.h"
 
+namespace item_transporter_test {
+
 using namespace bistro;
 using namespace bistro::items;
 using platform::Ref;
@@ -154,3 +156,5 @@ TEST(ItemDataRulesTest, ShuttleTargetsAndSavedHoldersMustKnowTheirKind) {
 }
 
 }  // namespace
+
+}  // namespace item_transporter_test

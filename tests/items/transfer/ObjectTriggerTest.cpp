@@ -13,6 +13,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace object_trigger_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using items::ObjectTrigger;
@@ -157,3 +159,5 @@ TEST_F(ObjectTriggerTest, RelaysForwardTheirOneKindWithTheOtherCollider) {
 }
 
 }  // namespace
+
+}  // namespace object_trigger_test

@@ -14,6 +14,8 @@
 #include "platform/core/SceneObject.h"
 #include "support/NoRefsContext.h"
 
+namespace station_classes_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::kitchen;
@@ -90,3 +92,5 @@ TEST(StationClassesTest, RulesRefuseMissingHoldersAndPointsOutsideTheAction) {
 }
 
 }  // namespace
+
+}  // namespace station_classes_test

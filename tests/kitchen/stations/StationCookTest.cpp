@@ -11,6 +11,8 @@
 #include "kitchen/stations/ChefManagerImpl_Pot.h"
 #include "kitchen/stations/StationsFixture.h"
 
+namespace station_cook_test {
+
 using namespace bistro;
 using namespace bistro::kitchen;
 using platform::AvatarIKGoal;
@@ -236,3 +238,5 @@ TEST_F(StationCookTest, PotShowsItsContentOnlyWhileCookingAndStartsTheDishFlight
 }
 
 }  // namespace
+
+}  // namespace station_cook_test

@@ -18,6 +18,8 @@
 #include "kitchen/stations/ChefManagerImpl_Torcher.h"
 #include "kitchen/stations/StationsFixture.h"
 
+namespace station_phases_test {
+
 using namespace bistro;
 using namespace bistro::kitchen;
 using platform::SceneObject;
@@ -341,3 +343,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StationPhasesTest, ::testing::ValuesIn(kKinds),
                          });
 
 }  // namespace
+
+}  // namespace station_phases_test

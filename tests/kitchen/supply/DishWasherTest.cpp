@@ -5,6 +5,8 @@
 #include "kitchen/supply/DishWasher.h"
 #include "platform/anim/Animator.h"
 
+namespace dish_washer_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -106,3 +108,5 @@ TEST_F(DishWasherTest, APlateStillFlyingInWhenTheWashEndsGoesWithTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace dish_washer_test

@@ -5,6 +5,8 @@
 #include "kitchen/supply/FarmPatchDummyItemHolder.h"
 #include "staff/StaffItemHolder_Typed.h"
 
+namespace farm_patch_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -99,3 +101,5 @@ TEST_F(FarmPatchTest, TheDummyHolderTakesNothing) {
 }
 
 }  // namespace
+
+}  // namespace farm_patch_test

@@ -4,6 +4,8 @@
 #include "platform/core/Application.h"
 #include "platform/visual/Renderer.h"
 
+namespace trash_can_graphics_manager_test {
+
 using namespace bistro;
 
 namespace {
@@ -46,3 +48,5 @@ TEST(TrashCanGraphicsManagerTest, WithoutAMeshAboveItChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace trash_can_graphics_manager_test

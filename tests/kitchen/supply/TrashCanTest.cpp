@@ -8,6 +8,8 @@
 #include "kitchen/supply/TrashCan.h"
 #include "platform/anim/Animator.h"
 
+namespace trash_can_test {
+
 using namespace bistro;
 using namespace bistro::test;
 
@@ -97,3 +99,5 @@ TEST_F(TrashCanTest, TheBinRefusesDirtyPlatesAndTellsWhenAnItemLanded) {
 }
 
 }  // namespace
+
+}  // namespace trash_can_test

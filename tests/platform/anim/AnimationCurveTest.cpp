@@ -7,6 +7,8 @@
 #include "platform/core/Reflection.h"
 #include "support/NoRefsContext.h"
 
+namespace animation_curve_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(AnimationCurveTest, CodecRejectsMalformedCurvesWithThePointer) {
 }
 
 }  // namespace
+
+}  // namespace animation_curve_test

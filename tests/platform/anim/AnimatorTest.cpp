@@ -6,6 +6,8 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
+namespace animator_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -145,3 +147,5 @@ TEST_F(AnimatorTest, EventWithoutReceiverAndUnknownStateAreLoggedNotFatal) {
 }
 
 }  // namespace
+
+}  // namespace animator_test

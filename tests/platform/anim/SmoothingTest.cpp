@@ -5,6 +5,8 @@
 #include "platform/anim/Smoothing.h"
 #include "platform/core/Transform.h"
 
+namespace smoothing_test {
+
 using namespace bistro::platform;
 using Smoothing::kNoSpeedLimit;
 using Smoothing::SmoothDamp;
@@ -88,3 +90,5 @@ TEST(SmoothingTest, MoveTowardsNeverPasses) {
 }
 
 }  // namespace
+
+}  // namespace smoothing_test

@@ -10,6 +10,8 @@
 // tests/platform/audio
 #include "platform/audio/TestWav.h"
 
+namespace audio_clip_test {
+
 using namespace bistro::platform;
 using bistro::test::TempAudioDir;
 using bistro::test::WavSpec;
@@ -81,3 +83,5 @@ TEST(AudioClipTest, AClipMadeInCodeHasTheLengthItIsGiven) {
 }
 
 }  // namespace
+
+}  // namespace audio_clip_test

@@ -7,6 +7,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
+namespace audio_source_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(AudioSourceTest, AClipPlayedAtAPointLeavesWhenItEnds) {
 }
 
 }  // namespace
+
+}  // namespace audio_source_test

@@ -8,6 +8,8 @@
 // tests/platform/audio
 #include "platform/audio/TestWav.h"
 
+namespace mixer_audio_output_test {
+
 using namespace bistro::platform;
 using bistro::test::TempAudioDir;
 
@@ -95,3 +97,5 @@ TEST_F(MixerAudioOutputTest, SourcesOnTheMixerKeepTheClocksView) {
 }
 
 }  // namespace
+
+}  // namespace mixer_audio_output_test

@@ -2,6 +2,8 @@
 
 #include "platform/core/Event.h"
 
+namespace event_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -81,3 +83,5 @@ TEST(EventTest, ListenerRemovingItselfDuringRaiseStillLetsOthersRun) {
 }
 
 }  // namespace
+
+}  // namespace event_test

@@ -2,6 +2,8 @@
 
 #include "platform/core/Application.h"
 
+namespace frame_phases_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -60,3 +62,5 @@ TEST(FramePhasesTest, PhysicsStepsReadTheirOwnGameTime) {
 }
 
 }  // namespace
+
+}  // namespace frame_phases_test

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "support/Recorder.h"
 
+namespace lifecycle_test {
+
 using namespace bistro::platform;
 using bistro::test::Journal;
 using bistro::test::Recorder;
@@ -283,3 +285,5 @@ TEST_F(LifecycleTest, FindsByTypeIncludeInactiveOnlyWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace lifecycle_test

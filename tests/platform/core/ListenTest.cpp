@@ -9,6 +9,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 
+namespace listen_test {
+
 using namespace bistro::platform;
 using Lines = std::vector<std::string>;
 
@@ -118,3 +120,5 @@ TEST_F(ListenTest, ListenKeepsTheRegistrationOrderAndUnlistenEndsOneEarly) {
 }
 
 }  // namespace
+
+}  // namespace listen_test

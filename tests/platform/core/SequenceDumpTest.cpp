@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SequenceDump.h"
 
+namespace sequence_dump_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -26,3 +28,5 @@ TEST(SequenceDumpTest, NamesTheOwningComponentByObjectAndHandle) {
 }
 
 }  // namespace
+
+}  // namespace sequence_dump_test

@@ -4,6 +4,8 @@
 
 #include "platform/core/Application.h"
 
+namespace transform_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -119,3 +121,5 @@ TEST(TransformInverseTest, PlacingInWorldFollowsMovesOfAnyAncestor) {
 }
 
 }  // namespace
+
+}  // namespace transform_test

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/data/DataTestTypes.h"
 
+namespace asset_file_test {
+
 using namespace bistro::platform;
 using namespace bistro::test;
 
@@ -50,3 +52,5 @@ TEST_F(AssetFileTest, AnAssetMadeInCodeIsFoundFirstAndAMissingNameLogsOnce) {
 }
 
 }  // namespace
+
+}  // namespace asset_file_test

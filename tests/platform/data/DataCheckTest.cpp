@@ -5,6 +5,8 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataTestTypes.h"
 
+namespace data_check_test {
+
 using namespace bistro::platform;
 using namespace bistro::test;
 using ::testing::HasSubstr;
@@ -50,3 +52,5 @@ TEST(DataCheckTest, AMissingFolderIsOneError) {
 }
 
 }  // namespace
+
+}  // namespace data_check_test

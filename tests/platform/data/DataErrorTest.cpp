@@ -8,6 +8,8 @@
 #include "platform/data/DataTestTypes.h"
 #include "platform/data/JsonFile.h"
 
+namespace data_error_test {
+
 using namespace bistro::platform;
 using namespace bistro::test;
 
@@ -215,3 +217,5 @@ INSTANTIATE_TEST_SUITE_P(Malformed, DataErrorTest, ::testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+}  // namespace data_error_test

@@ -5,6 +5,8 @@
 #include "platform/core/Transform.h"
 #include "platform/data/DataTestTypes.h"
 
+namespace instantiate_test {
+
 using namespace bistro::platform;
 using namespace bistro::test;
 using Lines = std::vector<std::string>;
@@ -136,3 +138,5 @@ TEST_F(InstantiateTest, GoesIntoTheParentsScene) {
 }
 
 }  // namespace
+
+}  // namespace instantiate_test

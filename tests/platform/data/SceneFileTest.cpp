@@ -7,6 +7,8 @@
 #include "platform/data/DataTestTypes.h"
 #include "platform/data/PrefabLibrary.h"
 
+namespace scene_file_test {
+
 using namespace bistro::platform;
 using namespace bistro::test;
 
@@ -159,3 +161,5 @@ TEST_F(SceneFileTest, TemplateReferenceIsAHiddenCopyThatInstantiateClones) {
 }
 
 }  // namespace
+
+}  // namespace scene_file_test

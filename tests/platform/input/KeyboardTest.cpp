@@ -6,6 +6,8 @@
 #include "platform/core/Application.h"
 #include "platform/input/Keyboard.h"
 
+namespace keyboard_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -60,3 +62,5 @@ TEST(KeyboardTest, EveryKeyCodeHasADistinctName) {
 }
 
 }  // namespace
+
+}  // namespace keyboard_test

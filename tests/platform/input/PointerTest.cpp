@@ -5,6 +5,8 @@
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
 
+namespace pointer_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -156,3 +158,5 @@ TEST(ScreenTest, DefaultsToAPortraitPhoneAndRefusesEmptySizes) {
 }
 
 }  // namespace
+
+}  // namespace pointer_test

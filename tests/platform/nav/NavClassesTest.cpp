@@ -7,6 +7,8 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "support/NoRefsContext.h"
 
+namespace nav_classes_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -81,3 +83,5 @@ TEST(NavClassesTest, RulesRejectValuesThatWouldBreakNavigation) {
 }
 
 }  // namespace
+
+}  // namespace nav_classes_test

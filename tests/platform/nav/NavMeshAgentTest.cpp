@@ -7,6 +7,8 @@
 #include "platform/nav/NavMeshQuery.h"
 #include "platform/nav/NavTestSupport.h"
 
+namespace nav_mesh_agent_test {
+
 using namespace bistro::platform;
 using bistro::test::DistSq;
 
@@ -319,3 +321,5 @@ TEST_F(NavAgentTest, ACrowdLargerThanItsFirstSizeKeepsEveryAgentInPlace) {
 }
 
 }  // namespace
+
+}  // namespace nav_mesh_agent_test

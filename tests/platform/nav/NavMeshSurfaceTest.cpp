@@ -8,6 +8,8 @@
 #include "platform/nav/NavTestSupport.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace nav_mesh_surface_test {
+
 using namespace bistro::platform;
 using bistro::test::DistSq;
 
@@ -285,3 +287,5 @@ TEST_F(NavSurfaceTest, QueriesAnswerAboutTheLiveMesh) {
 }
 
 }  // namespace
+
+}  // namespace nav_mesh_surface_test

@@ -12,9 +12,11 @@
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/RecordingHttpClient.h"
 
+namespace http_client_test {
+
 using namespace bistro::platform;
-using bistro::platform::test::LoopbackServer;
-using bistro::platform::test::PumpFramesUntil;
+using bistro::test::LoopbackServer;
+using bistro::test::PumpFramesUntil;
 
 namespace {
 
@@ -160,3 +162,5 @@ TEST(RecordingHttpClientTest, RecordsRequestsAndDeliversAnswersInOrderAtTheNextF
 }
 
 }  // namespace
+
+}  // namespace http_client_test

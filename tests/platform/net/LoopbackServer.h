@@ -14,7 +14,7 @@
 
 #include "platform/core/Application.h"
 
-namespace bistro::platform::test {
+namespace bistro::test {
 
 class LoopbackServer {
 public:
@@ -101,7 +101,7 @@ private:
 
 // Steps frames until `done()` holds; false if the real-time cap passed first.
 template <class Pred>
-bool PumpFramesUntil(Application& app, Pred done,
+bool PumpFramesUntil(platform::Application& app, Pred done,
                      std::chrono::steady_clock::duration cap = std::chrono::seconds(10)) {
     const auto deadline = std::chrono::steady_clock::now() + cap;
     while (!done()) {
@@ -112,4 +112,4 @@ bool PumpFramesUntil(Application& app, Pred done,
     return true;
 }
 
-}  // namespace bistro::platform::test
+}  // namespace bistro::test

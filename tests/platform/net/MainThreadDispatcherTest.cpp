@@ -6,6 +6,8 @@
 #include "platform/core/Application.h"
 #include "platform/net/MainThreadDispatcher.h"
 
+namespace main_thread_dispatcher_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(MainThreadDispatcherTest, AQueueKeptPastTheApplicationTakesWorkAndRunsNothi
 }
 
 }  // namespace
+
+}  // namespace main_thread_dispatcher_test

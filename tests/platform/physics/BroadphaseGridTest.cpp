@@ -6,6 +6,8 @@
 
 #include "platform/physics/BroadphaseGrid.h"
 
+namespace broadphase_grid_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -59,3 +61,5 @@ TEST(BroadphaseGridTest, FindsExactlyTheOverlappingPairsOnce) {
 }
 
 }  // namespace
+
+}  // namespace broadphase_grid_test

@@ -9,6 +9,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Geometry.h"
 
+namespace geometry_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(GeometryTest, SegmentBoxDistanceMatchesDenseSampling) {
 }
 
 }  // namespace
+
+}  // namespace geometry_test

@@ -9,6 +9,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "support/NoRefsContext.h"
 
+namespace physics_classes_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(PhysicsClassesTest, ComponentsReadTheirFieldsByName) {
 }
 
 }  // namespace
+
+}  // namespace physics_classes_test

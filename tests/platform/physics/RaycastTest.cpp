@@ -3,6 +3,8 @@
 #include "platform/core/Application.h"
 #include "platform/physics/PhysicsTestSupport.h"
 
+namespace raycast_test {
+
 using namespace bistro::platform;
 using bistro::test::MakeObject;
 
@@ -216,3 +218,5 @@ TEST_F(RaycastTest, OverlapSphereFindsTouchingColliders) {
 }
 
 }  // namespace
+
+}  // namespace raycast_test

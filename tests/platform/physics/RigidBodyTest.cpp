@@ -3,6 +3,8 @@
 #include "platform/core/Application.h"
 #include "platform/physics/PhysicsTestSupport.h"
 
+namespace rigid_body_test {
+
 using namespace bistro::platform;
 using bistro::test::Journal;
 using bistro::test::MakeBall;
@@ -97,3 +99,5 @@ TEST_F(RigidBodyTest, DisabledBodyStopsMovingAndItsCollidersTurnStatic) {
 }
 
 }  // namespace
+
+}  // namespace rigid_body_test

@@ -6,6 +6,8 @@
 #include "platform/core/Application.h"
 #include "platform/physics/PhysicsTestSupport.h"
 
+namespace shape_overlap_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(ShapeOverlapTest, TableOfShapePairs) {
 }
 
 }  // namespace
+
+}  // namespace shape_overlap_test

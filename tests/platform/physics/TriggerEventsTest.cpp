@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsTestSupport.h"
 
+namespace trigger_events_test {
+
 using namespace bistro::platform;
 using bistro::test::Journal;
 using bistro::test::MakeBall;
@@ -303,3 +305,5 @@ TEST_F(TriggerEventsTest, DispatchOrderFollowsEnableOrder) {
 }
 
 }  // namespace
+
+}  // namespace trigger_events_test

@@ -7,6 +7,7 @@
 #include "platform/prefs/PrefsTestSupport.h"
 
 namespace bistro::platform {
+namespace prefs_command_test {
 namespace {
 
 using Type = PrefsCommandArgs::ValueType;
@@ -150,4 +151,5 @@ TEST_F(PrefsCommandTest, UnknownActionIsABadArgument) {
 }
 
 }  // namespace
+}  // namespace prefs_command_test
 }  // namespace bistro::platform

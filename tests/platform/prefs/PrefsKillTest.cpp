@@ -13,6 +13,7 @@
 #include "platform/prefs/PrefsTestSupport.h"
 
 namespace bistro::platform {
+namespace prefs_kill_test {
 namespace {
 
 constexpr int kBatchKeys = 300;
@@ -108,4 +109,5 @@ TEST(PrefsKillTest, KilledWhileSavingLeavesOneWholeBatch) {
 }
 
 }  // namespace
+}  // namespace prefs_kill_test
 }  // namespace bistro::platform

@@ -7,6 +7,7 @@
 #include "platform/prefs/PrefsTestSupport.h"
 
 namespace bistro::platform {
+namespace prefs_open_error_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,4 +104,5 @@ TEST(PrefsOpenErrorTest, DamagedSaveIsReportedInOneLineAndLeftUntouched) {
 }
 
 }  // namespace
+}  // namespace prefs_open_error_test
 }  // namespace bistro::platform

@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefsTestSupport.h"
 
 namespace bistro::platform {
+namespace prefs_store_test {
 namespace {
 
 using test::RawDb;
@@ -297,4 +298,5 @@ TEST_F(PrefsStoreTest, OpenCreatesMissingFoldersAndStampsTheSchema) {
 }
 
 }  // namespace
+}  // namespace prefs_store_test
 }  // namespace bistro::platform

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace bistro::platform::test {
+namespace bistro::test {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempDir {
@@ -78,4 +78,4 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-}  // namespace bistro::platform::test
+}  // namespace bistro::test

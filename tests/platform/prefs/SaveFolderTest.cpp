@@ -5,6 +5,7 @@
 #include "platform/prefs/SaveFolder.h"
 
 namespace bistro::platform {
+namespace save_folder_test {
 namespace {
 
 using Env = std::map<std::string, std::string>;
@@ -48,4 +49,5 @@ TEST(SaveFolderTest, ResolvesInPriorityOrder) {
 }
 
 }  // namespace
+}  // namespace save_folder_test
 }  // namespace bistro::platform

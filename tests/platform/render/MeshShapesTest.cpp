@@ -4,6 +4,8 @@
 
 #include "platform/render/MeshShapes.h"
 
+namespace mesh_shapes_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -86,3 +88,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{MeshShape::Cone, "cone", kPi / 12.0f},
                       ShapeCase{MeshShape::Plane, "plane", 0.0f}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace mesh_shapes_test

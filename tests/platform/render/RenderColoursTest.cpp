@@ -11,6 +11,8 @@
 #include "platform/visual/Renderer.h"
 #include "platform/visual/SpriteRenderer.h"
 
+namespace render_colours_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -183,3 +185,5 @@ TEST_F(ParticleColours, ColourOverLifetimeMultipliesAndOwnsTheAlpha) {
     EXPECT_LT(palest, 0.6f) << "older particles have turned blue";
     EXPECT_LT(plainLowestAlpha, 0.8f) << "without it, particles fade with age";
 }
+
+}  // namespace render_colours_test

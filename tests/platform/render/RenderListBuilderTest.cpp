@@ -16,6 +16,8 @@
 #include "platform/visual/ParticleEffect.h"
 #include "platform/visual/Renderer.h"
 
+namespace render_list_builder_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -362,3 +364,5 @@ TEST(RenderView, CameraViewAndShadowFrameCoverWhatTheCameraSees) {
         }
     }
 }
+
+}  // namespace render_list_builder_test

@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiDrawList.h"
 
+namespace scene_render_test {
+
 using namespace bistro::platform;
 using namespace bistro::platform::rendertest;
 
@@ -235,3 +237,5 @@ TEST_F(SceneRender, WorldImagesAreFilledFromTheirOrigin) {
         EXPECT_FALSE(green(at(c.hidden)));
     }
 }
+
+}  // namespace scene_render_test

@@ -9,6 +9,8 @@
 #include "platform/render/RenderTestScene.h"
 #include "support/CommandRun.h"
 
+namespace shot_command_test {
+
 namespace {
 
 using bistro::test::CommandRun;
@@ -48,3 +50,5 @@ TEST(ShotCommand, BadArgumentsGiveOneLineAndExitTwo) {
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
     }
 }
+
+}  // namespace shot_command_test

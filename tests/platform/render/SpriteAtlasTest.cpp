@@ -7,6 +7,8 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/SpriteShapes.h"
 
+namespace sprite_atlas_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(SpriteAtlas, EachNameHasItsOwnCellHoldingItsPicture) {
     }
     EXPECT_EQ(SpriteAtlas::Cell("no-such-icon"), SpriteAtlas::Cell("square"));
 }
+
+}  // namespace sprite_atlas_test

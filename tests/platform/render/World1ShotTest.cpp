@@ -7,6 +7,8 @@
 #include "platform/render/World1ShotChecks.h"
 #include "platform/ui/SpriteShapes.h"
 
+namespace world1_shot_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::platform::rendertest;
@@ -102,3 +104,5 @@ TEST(World1Shot, PadsShowTheIconOfWhatTheyBring) {
     EXPECT_GE(checked, 2) << "the icon is in view and mostly opaque";
     EXPECT_EQ(drawn, checked) << pad->transform().parent()->parent()->sceneObject().name();
 }
+
+}  // namespace world1_shot_test

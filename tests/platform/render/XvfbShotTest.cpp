@@ -10,6 +10,8 @@
 #include "platform/render/World1ShotChecks.h"
 #include "support/CommandRun.h"
 
+namespace xvfb_shot_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::platform::rendertest;
@@ -53,3 +55,5 @@ TEST(XvfbShot, ShotOnAVirtualXServerShowsWorld1AsTheGameHasIt) {
     ASSERT_GT(inView, 0) << "the cook is at the first pad";
     EXPECT_GT(drawn, 0) << inView << " pad parts in view, none drawn where it projects";
 }
+
+}  // namespace xvfb_shot_test

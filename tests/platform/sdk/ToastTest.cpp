@@ -6,6 +6,8 @@
 #include "platform/sdk/ToastOverlay.h"
 #include "platform/ui/UiDrawList.h"
 
+namespace toast_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -76,3 +78,5 @@ TEST(ToastTest, ARecordingSinkReplacesTheDesktopOne) {
 }
 
 }  // namespace
+
+}  // namespace toast_test

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/UrlOpener.h"
 
+namespace url_opener_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -47,3 +49,5 @@ TEST(UrlOpenerTest, EachApplicationHasADesktopOpenerUntilReplaced) {
 }
 
 }  // namespace
+
+}  // namespace url_opener_test

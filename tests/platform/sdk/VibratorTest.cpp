@@ -3,6 +3,8 @@
 #include "platform/core/Application.h"
 #include "platform/sdk/Vibrator.h"
 
+namespace vibrator_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -19,3 +21,5 @@ TEST(VibratorTest, EachApplicationHasADesktopVibratorUntilReplaced) {
 }
 
 }  // namespace
+
+}  // namespace vibrator_test

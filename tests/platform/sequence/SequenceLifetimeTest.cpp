@@ -13,6 +13,7 @@
 #include "platform/sequence/SequenceTestLoop.h"
 
 namespace bistro::platform {
+namespace sequence_lifetime_test {
 namespace {
 
 using sequence_test::DestructionCounter;
@@ -398,4 +399,5 @@ TEST(SequenceLifetimeTest, MisuseIsReportedAndIgnored) {
 }
 
 }  // namespace
+}  // namespace sequence_lifetime_test
 }  // namespace bistro::platform

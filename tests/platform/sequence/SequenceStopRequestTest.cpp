@@ -9,6 +9,7 @@
 #include "platform/sequence/SequenceTestLoop.h"
 
 namespace bistro::platform {
+namespace sequence_stop_request_test {
 namespace {
 
 using sequence_test::Loop;
@@ -89,4 +90,5 @@ TEST(SequenceStopRequestTest, DumpNamesEachSequenceAndWhatItWaitsOn) {
 }
 
 }  // namespace
+}  // namespace sequence_stop_request_test
 }  // namespace bistro::platform

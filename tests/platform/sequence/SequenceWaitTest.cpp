@@ -13,6 +13,7 @@
 #include "platform/sequence/SequenceTestLoop.h"
 
 namespace bistro::platform {
+namespace sequence_wait_test {
 namespace {
 
 using sequence_test::Loop;
@@ -294,4 +295,5 @@ TEST(SequenceWaitTest, WaitingForItselfIsReportedAndDoesNotHang) {
 }
 
 }  // namespace
+}  // namespace sequence_wait_test
 }  // namespace bistro::platform

@@ -3,6 +3,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawList.h"
 
+namespace font_test {
+
 using namespace bistro::platform;
 
 TEST(Font, DecodesUtf8AndReplacesBadBytes) {
@@ -90,3 +92,5 @@ TEST(UiDrawList, ConsecutiveQuadsOnOneTextureShareABatch) {
     EXPECT_EQ(ui.batches()[0].texture, UiTexture::Font);
     EXPECT_EQ(ui.batches()[0].indexCount, 18u) << "three glyphs";
 }
+
+}  // namespace font_test

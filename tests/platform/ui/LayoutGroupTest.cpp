@@ -3,6 +3,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UiTestScene.h"
 
+namespace layout_group_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -51,3 +53,5 @@ TEST_F(LayoutGroupTest, AColumnRunsTopDownInsideItsPadding) {
 }
 
 }  // namespace
+
+}  // namespace layout_group_test

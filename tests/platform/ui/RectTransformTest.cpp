@@ -4,6 +4,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestScene.h"
 
+namespace rect_transform_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -157,3 +159,5 @@ TEST_F(RectTransformScene, NestedRectanglesFollowTheScreenAndTheScaler) {
 }
 
 }  // namespace
+
+}  // namespace rect_transform_test

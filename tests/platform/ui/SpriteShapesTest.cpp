@@ -5,6 +5,8 @@
 
 #include "platform/ui/SpriteShapes.h"
 
+namespace sprite_shapes_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(SpriteShapes, RadialFillSweepsFromItsOriginInItsDirection) {
 }
 
 }  // namespace
+
+}  // namespace sprite_shapes_test

@@ -2,6 +2,8 @@
 
 #include "platform/ui/TextMarkup.h"
 
+namespace text_markup_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -35,3 +37,5 @@ TEST(TextMarkup, SplitsColouredRunsAndKeepsBadTagsAsText) {
 }
 
 }  // namespace
+
+}  // namespace text_markup_test

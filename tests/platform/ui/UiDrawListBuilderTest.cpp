@@ -7,6 +7,8 @@
 #include "platform/ui/UiDrawListBuilder.h"
 #include "platform/ui/UiTestScene.h"
 
+namespace ui_draw_list_builder_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -90,3 +92,5 @@ TEST_F(UiDrawListBuilderTest, CanvasesDrawInSortingOrder) {
 }
 
 }  // namespace
+
+}  // namespace ui_draw_list_builder_test

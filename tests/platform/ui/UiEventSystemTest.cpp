@@ -11,6 +11,8 @@
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiTestScene.h"
 
+namespace ui_event_system_test {
+
 using namespace bistro::platform;
 using bistro::characters::DragInput;
 
@@ -192,3 +194,5 @@ TEST_F(UiEventSystemTest, HandlersGetEnterDownDragUpClickAndExitInOrder) {
 }
 
 }  // namespace
+
+}  // namespace ui_event_system_test

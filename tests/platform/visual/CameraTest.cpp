@@ -6,6 +6,8 @@
 #include "platform/input/Screen.h"
 #include "platform/visual/Camera.h"
 
+namespace camera_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -93,3 +95,5 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
 }
 
 }  // namespace
+
+}  // namespace camera_test

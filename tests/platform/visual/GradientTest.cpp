@@ -2,6 +2,8 @@
 
 #include "platform/visual/Gradient.h"
 
+namespace gradient_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -26,3 +28,5 @@ TEST(GradientTest, BlendsBetweenKeysAndHoldsBeyondTheEnds) {
 }
 
 }  // namespace
+
+}  // namespace gradient_test

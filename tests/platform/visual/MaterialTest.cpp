@@ -9,6 +9,8 @@
 #include "platform/visual/MaterialAssetCodec.h"
 #include "platform/visual/Renderer.h"
 
+namespace material_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -142,3 +144,5 @@ TEST_F(MaterialTest, SharedMaterialsReadByNameAndSurviveInstantiate) {
 }
 
 }  // namespace
+
+}  // namespace material_test

@@ -7,6 +7,8 @@
 #include "platform/core/Transform.h"
 #include "platform/visual/SpriteRenderer.h"
 
+namespace sprite_renderer_test {
+
 using namespace bistro::platform;
 
 namespace {
@@ -36,3 +38,5 @@ TEST(SpriteRendererTest, BoundsFollowPositionScaleAndRotation) {
 }
 
 }  // namespace
+
+}  // namespace sprite_renderer_test

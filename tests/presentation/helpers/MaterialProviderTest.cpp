@@ -9,6 +9,8 @@
 #include "presentation/helpers/RendererColorSetter.h"
 #include "presentation/helpers/RendererMaterialSetter.h"
 
+namespace material_provider_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::presentation;
@@ -115,3 +117,5 @@ TEST_F(MaterialProviderTest, MaterialSetterUsesTheDatabaseMaterialsOfAColour) {
 }
 
 }  // namespace
+
+}  // namespace material_provider_test

@@ -7,6 +7,8 @@
 #include "presentation/helpers/MaterialRenderQueueSetter.h"
 #include "presentation/helpers/TextureMover.h"
 
+namespace material_setters_test {
+
 using namespace bistro::platform;
 using namespace bistro::presentation;
 
@@ -97,3 +99,5 @@ TEST_F(MaterialSettersTest, TextureMoverScrollsTheSharedMaterialUntilDestroyed) 
 }
 
 }  // namespace
+
+}  // namespace material_setters_test

@@ -5,6 +5,8 @@
 #include "platform/visual/ParticleEffect.h"
 #include "presentation/helpers/ParticleSystemColorSetter.h"
 
+namespace particle_system_color_setter_test {
+
 using namespace bistro::platform;
 using namespace bistro::presentation;
 
@@ -78,3 +80,5 @@ TEST_F(ParticleSystemColorSetterTest, OverLifetimeGradientRecoloursOnlySaturated
 }
 
 }  // namespace
+
+}  // namespace particle_system_color_setter_test

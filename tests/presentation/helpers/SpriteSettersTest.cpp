@@ -11,6 +11,8 @@
 #include "presentation/helpers/SpriteRendererScaleSetter.h"
 #include "presentation/helpers/ToastHelper.h"
 
+namespace sprite_setters_test {
+
 using namespace bistro;
 using namespace bistro::platform;
 using namespace bistro::presentation;
@@ -113,3 +115,5 @@ TEST_F(SpriteSettersTest, ToastHelperShowsThroughThePlatformToast) {
 }
 
 }  // namespace
+
+}  // namespace sprite_setters_test
