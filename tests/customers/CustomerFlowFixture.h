@@ -5,6 +5,7 @@
 // the customer manager. Customers are recorded as the manager spawns them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -144,7 +145,7 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) app.Frame(kFrame);
     }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
     // Customers the manager spawned that are all-customers (their order's count is 0).
     std::vector<Humanoid_Customer*> AllCustomersSpawned() const {

@@ -5,7 +5,7 @@
 #include "items/ItemsFixture.h"
 #include "staff/StaffItemHolder_Typed.h"
 
-namespace staff_item_holder__typed_test {
+namespace staff_item_holder_typed_test {
 
 using namespace bistro;
 using namespace bistro::test;
@@ -61,4 +61,4 @@ TEST_F(StaffItemHolder_TypedTest, AnEmptiedListTakesNothing) {
 
 }  // namespace
 
-}  // namespace staff_item_holder__typed_test
+}  // namespace staff_item_holder_typed_test

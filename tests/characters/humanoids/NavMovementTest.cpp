@@ -116,6 +116,7 @@ TEST_F(NavMovementTest, SpeedReachesTheAgentWithAccelerationForOneSecondToFullSp
 
     // Priorities are drawn from the whole inclusive range.
     std::vector<Movement_NavMesh*> crowd;
+    crowd.reserve(40);
     for (int i = 0; i < 40; ++i) {
         crowd.push_back(Walker("W", {4, 0, 4}, [](Movement_NavMesh& n) {
             n.avoidancePriorityRange = {10, 12};

@@ -37,7 +37,7 @@ public:
 
 struct Listener {
     Lines* journal;
-    void OnString(std::string v) { journal->push_back("listener " + v); }
+    void OnString(std::string v) { journal->push_back("listener " + std::move(v)); }
     void OnInt(int v) { journal->push_back("listener " + std::to_string(v)); }
 };
 

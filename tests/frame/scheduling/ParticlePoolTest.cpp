@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "frame/scheduling/ParticlePool.h"
 #include "frame/scheduling/Pool.h"
@@ -45,7 +47,7 @@ struct ParticlePoolTest : ::testing::Test {
     }
 
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.25f + 0.5f); ++i) app.Frame(0.25f);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.25f)); ++i) app.Frame(0.25f);
     }
 };
 

@@ -35,7 +35,7 @@ public:
     TempAudioDir& operator=(const TempAudioDir&) = delete;
 
     std::filesystem::path Write(const std::string& name, const WavSpec& spec) const {
-        const std::filesystem::path file = path / name;
+        std::filesystem::path file = path / name;
         const std::uint32_t blockAlign =
             static_cast<std::uint32_t>(spec.channels * spec.bitsPerSample / 8);
         const std::uint32_t dataSize = spec.frames * blockAlign;

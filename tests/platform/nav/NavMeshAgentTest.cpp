@@ -308,14 +308,18 @@ TEST_F(NavAgentTest, StoppingDistanceStopsShort) {
 }
 
 TEST_F(NavAgentTest, ACrowdLargerThanItsFirstSizeKeepsEveryAgentInPlace) {
+    // Agent i stands in row i / 10, column i % 10 of a 0.9 m grid.
+    auto spot = [](int i) {
+        const int row = i / 10;
+        return glm::vec3(-9 + static_cast<float>(i % 10) * 0.9f, 0,
+                         -9 + static_cast<float>(row) * 0.9f);
+    };
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 100; ++i) {
-        agents.push_back(Agent("A" + std::to_string(i),
-                               glm::vec3(-9 + (i % 10) * 0.9f, 0, -9 + (i / 10) * 0.9f)));
-    }
+    agents.reserve(100);
+    for (int i = 0; i < 100; ++i) agents.push_back(Agent("A" + std::to_string(i), spot(i)));
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(agents[i]->isOnNavMesh()) << i;
-        EXPECT_EQ(Pos(agents[i]), glm::vec3(-9 + (i % 10) * 0.9f, 0, -9 + (i / 10) * 0.9f)) << i;
+        EXPECT_EQ(Pos(agents[i]), spot(i)) << i;
     }
     EXPECT_EQ(app.GetSystem<NavigationSystem>()->agentsOnMesh(), 100u);
 }

@@ -166,7 +166,7 @@ TEST_F(NavSurfaceTest, RebuildingOnlyTheChangedPartGivesWhatAWholeBuildGives) {
         auto* fresh = scene->CreateObject("Fresh")->AddComponentWith<NavMeshSurface>(
             [](NavMeshSurface& n) { n.buildOnStart = false; });
         EXPECT_TRUE(fresh->BuildNavMesh());  // enabled last: it is the live one now
-        const std::vector<bool> grid = WalkableGrid(20, 0.25f);
+        std::vector<bool> grid = WalkableGrid(20, 0.25f);
         fresh->sceneObject().SetActive(false);  // the first surface is live again
         return grid;
     };

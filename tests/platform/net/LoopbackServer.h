@@ -63,7 +63,7 @@ public:
         });
     }
     // A route that answers only once Release is called (or the server goes away).
-    void ServeHeld(const std::string& path, std::string body) {
+    void ServeHeld(const std::string& path, const std::string& body) {
         server_.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
             ++hits_;
             ++held_;

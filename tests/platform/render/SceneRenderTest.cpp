@@ -109,8 +109,9 @@ TEST_F(SceneRender, InstancingKeepsDrawCallsFlatAsTheSceneGrows) {
     BuildScene(scene);
     const RenderStats few = Draw(app);
     for (int i = 0; i < 400; ++i) {
+        const int row = i / 20;
         AddMesh(scene, "crate", i % 2 ? MeshShape::Box : MeshShape::Cylinder,
-                {static_cast<float>(i % 20) - 10.0f, 0.25f, static_cast<float>(i / 20)},
+                {static_cast<float>(i % 20) - 10.0f, 0.25f, static_cast<float>(row)},
                 glm::vec3(0.4f), kBox);
     }
     const RenderStats many = Draw(app);

@@ -52,10 +52,11 @@ TEST(SpriteAtlas, EveryIconIsItsOwnOutlineInItsOwnColours) {
                 const ShapeTriangle* first = nullptr;
                 bool same = true, none = true;
                 for (int k = 0; k < 16; ++k) {
+                    const int row = k / 4;
                     const glm::vec2 p(
                         (static_cast<float>(x) + (static_cast<float>(k % 4) + 0.5f) / 4.0f) /
                             kTexels,
-                        (static_cast<float>(y) + (static_cast<float>(k / 4) + 0.5f) / 4.0f) /
+                        (static_cast<float>(y) + (static_cast<float>(row) + 0.5f) / 4.0f) /
                             kTexels);
                     const ShapeTriangle* t = TopPiece(shape, p);
                     if (k == 0) first = t;

@@ -27,7 +27,7 @@ struct MaterialProviderTest : ::testing::Test {
     MaterialAsset& glass = app.assets().Create<MaterialAsset>("Glass");
 
     void SetUp() override { glass.color.a = 0.4f; }
-    MeshRenderer& NewRenderer(const std::string& name, std::vector<MaterialAsset*> shared) {
+    MeshRenderer& NewRenderer(const std::string& name, const std::vector<MaterialAsset*>& shared) {
         auto* r = scene.CreateObject(name)->AddComponent<MeshRenderer>();
         r->SetSharedMaterials(shared);
         return *r;

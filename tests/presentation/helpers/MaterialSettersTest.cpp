@@ -17,7 +17,6 @@ namespace {
 // Writes an opaque colour every frame, as a colour animation would.
 class OpaqueEveryFrame : public Component {
 public:
-    static constexpr const char* kClassName = "OpaqueEveryFrame";
     Ref<Renderer> renderer;
     void Update() override {
         Renderer* r = renderer.Get();

@@ -69,7 +69,6 @@ TEST_F(SpriteSettersTest, ItemIconIsSetAtTheChosenMoments) {
 // The object's own setup, which picks a wide sprite when first activated.
 class WideSpriteOnStart : public Component {
 public:
-    static constexpr const char* kClassName = "WideSpriteOnStart";
     void OnFirstActivated() override { GetComponent<SpriteRenderer>()->size = {3.0f, 1.0f}; }
 };
 
