@@ -13,7 +13,21 @@ import re
 import sys
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inl", ".ipp")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+
+
+def included_folder(src, includer, bracket, name, folders):
+    """The folder of src/ that an include names, in any form the compiler would take it
+    (src/ is on the include path for quotes and angle brackets alike), or None."""
+    local = os.path.normpath(os.path.join(os.path.dirname(includer), name))
+    if bracket == '"' and (name.startswith(".") or os.path.exists(local)):
+        rel = os.path.relpath(local, src)
+    else:
+        rel = os.path.normpath(name)
+    parts = rel.split(os.sep)
+    if len(parts) < 2 or parts[0] not in folders:
+        return None
+    return parts[0]
 
 
 def read_order(path):
@@ -50,9 +64,12 @@ def cross_folder_includes(src):
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for number, line in enumerate(f, 1):
                         m = INCLUDE.match(line)
-                        if m and m.group(1) in folders and m.group(1) != folder:
+                        if not m:
+                            continue
+                        to = included_folder(src, path, m.group(1), m.group(2), folders)
+                        if to and to != folder:
                             shown = os.path.relpath(path, shown_from)
-                            found.append((folder, m.group(1), f"{shown}:{number}"))
+                            found.append((folder, to, f"{shown}:{number}"))
     return folders, found
 
 

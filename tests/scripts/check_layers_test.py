@@ -63,6 +63,19 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIn("src/frame/F.h:3: frame includes items", out)
         self.assertNotIn("cycle between", out)
 
+    def test_angle_bracket_and_relative_includes_count_too(self):
+        args = self.tree({
+            "frame/F.h": '#pragma once\n#include <items/I.h>\n',
+            "platform/core/A.cpp": '#include "../../items/I.h"\n#include "A.h"\n',
+            "platform/core/A.h": "",
+            "items/I.h": "#pragma once\n",
+        })
+        code, out = run(*args)
+        self.assertEqual(code, 1)
+        self.assertIn("src/frame/F.h:2: frame includes items", out)
+        self.assertIn("src/platform/core/A.cpp:1: platform includes items", out)
+        self.assertNotIn("A.cpp:2", out)
+
     def test_a_cycle_fails_even_between_folders_the_order_does_not_rank(self):
         args = self.tree({
             "frame/F.h": "",
