@@ -1,5 +1,6 @@
 #include "platform/ui/UiDrawListBuilder.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -24,12 +25,17 @@ void AddImage(UiDrawList& out, const Image& image, const UiRect& rect, float alp
     FillShape(SpriteShape(image.sprite), image.fillMethod, image.fillAmount(), image.fillOrigin,
               image.fillClockwise, pieces);
     const glm::vec2 size = rect.size();
+    const float turn = glm::radians(image.rotation);
+    const glm::vec2 cs(std::cos(turn), std::sin(turn));
+    const glm::vec2 centre = rect.min + size * 0.5f;
     for (const ShapePolygon& piece : pieces) {
         glm::vec4 color = ToVec4(image.color);
         color = {color.x * piece.tint.x, color.y * piece.tint.y, color.z * piece.tint.z,
                  color.w * alpha};
         const auto at = [&](glm::vec2 unit) {
-            return UiVertex{rect.min + unit * size, unit, color};
+            const glm::vec2 d = (unit - 0.5f) * size;
+            return UiVertex{centre + glm::vec2(d.x * cs.x - d.y * cs.y, d.x * cs.y + d.y * cs.x),
+                            unit, color};
         };
         for (std::size_t i = 1; i + 1 < piece.points.size(); ++i) {
             const UiVertex tri[3] = {at(piece.points[0]), at(piece.points[i]),
