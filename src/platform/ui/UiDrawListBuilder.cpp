@@ -22,8 +22,9 @@ glm::vec4 ToVec4(const Color& c) {
 
 void AddImage(UiDrawList& out, const Image& image, const UiRect& rect, float alpha) {
     std::vector<ShapePolygon> pieces;
-    FillShape(SpriteShape(image.sprite), image.fillMethod, image.fillAmount(), image.fillOrigin,
-              image.fillClockwise, pieces);
+    std::vector<ShapeTriangle> sized;
+    FillShape(SpriteShapeSized(image.sprite, rect.size(), sized), image.fillMethod,
+              image.fillAmount(), image.fillOrigin, image.fillClockwise, pieces);
     const glm::vec2 size = rect.size();
     const float turn = glm::radians(image.rotation);
     const glm::vec2 cs(std::cos(turn), std::sin(turn));
