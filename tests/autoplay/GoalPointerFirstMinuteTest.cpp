@@ -10,12 +10,14 @@
 #include "autoplay/GoalPointer.h"
 #include "autoplay/Steering.h"
 #include "autoplay/chores/Chore.h"
+#include "characters/cameras/CameraFollow.h"
 #include "characters/player/Humanoid_Player.h"
 #include "customers/Humanoid_Customer.h"
 #include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
 #include "platform/visual/Camera.h"
+#include "progression/Unlockable.h"
 #include "support/World1Boot.h"
 #include "tutorial/TutorialFlag.h"
 
@@ -62,6 +64,15 @@ TEST_F(GoalPointerFirstMinute, EveryFrameTheGoalIsOnScreenOrPointedAtAndCustomer
     autoplay::GoalPointer* pointer = Pointer();
     ASSERT_NE(pointer, nullptr) << "the game-play interface holds the goal pointer";
 
+    // A pad that becomes available still gets its camera visit, beside the arrow.
+    auto* follow = app.FindObjectOfType<characters::CameraFollow>();
+    ASSERT_NE(follow, nullptr);
+    int padVisits = 0;
+    EventConnection visits = follow->TargetChanged.Connect([&] {
+        const Transform* t = follow->Target();
+        padVisits += t && t->sceneObject().GetComponent<progression::Unlockable>() != nullptr;
+    });
+
     autoplay::Steering finger(app);
     int framesWithGoal = 0, onScreen = 0, pointedAt = 0;
     const int frames = static_cast<int>(60.0f / kDt);
@@ -99,6 +110,7 @@ TEST_F(GoalPointerFirstMinute, EveryFrameTheGoalIsOnScreenOrPointedAtAndCustomer
     }
     EXPECT_GT(framesWithGoal, frames / 2) << "there is mostly something to do";
     EXPECT_GT(onScreen, 0);
+    EXPECT_GT(padVisits, 0) << "the camera visits the pad the first unlock opened";
     EXPECT_GT(served, 0) << "following the arrow serves customers within the first minute ("
                          << onScreen << " frames on screen, " << pointedAt << " pointed at)";
 }
