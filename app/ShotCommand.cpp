@@ -52,6 +52,7 @@ int RunShot(const ShotArgs& args) {
     wo.resizable = false;
     wo.vsync = false;
     wo.videoDriver = "offscreen";
+    wo.samples = 4;
     auto window = GlWindow::Open(wo);
     if (!window) {
         wo.videoDriver.clear();
@@ -107,7 +108,7 @@ int RunShot(const ShotArgs& args) {
     }
     std::cout << "bistro shot: " << args.out.string() << " (" << px.x << "x" << px.y << ", "
               << stats.drawCalls << " draw calls, " << stats.triangles << " triangles, "
-              << (*window)->videoDriver() << ")\n";
+              << (*window)->videoDriver() << "), " << (*window)->samples() << " samples a pixel\n";
     return 0;
 }
 
