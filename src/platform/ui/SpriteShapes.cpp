@@ -25,6 +25,7 @@ std::map<std::string, Shape, std::less<>> BuildShapes() {
     }
     {
         std::vector<glm::vec2> o;
+        o.reserve(10);
         for (int i = 0; i < 10; ++i)
             o.push_back(Polar({0.5f, 0.47f}, i % 2 == 0 ? 0.52f : 0.21f,
                               kPi / 2.0f + kPi * static_cast<float>(i) / 5.0f));

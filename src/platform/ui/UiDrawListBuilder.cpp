@@ -79,8 +79,9 @@ void UiDrawListBuilder::AddText(UiDrawList& out, const Font& font, const Text& t
     const float lineHeight = ascent + descent + font.lineGap() * k;
     const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + ascent + descent;
     const int a = static_cast<int>(text.alignment);
-    const float fx = static_cast<float>(a % 3) * 0.5f;         // 0 left, 0.5 centre, 1 right
-    const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;  // 1 top, 0.5 middle, 0 bottom
+    const float fx = static_cast<float>(a % 3) * 0.5f;       // 0 left, 0.5 centre, 1 right
+    const int row = a / 3;                                   // 0 upper, 1 middle, 2 lower
+    const float fy = 1.0f - static_cast<float>(row) * 0.5f;  // 1 top, 0.5 middle, 0 bottom
     const float top = rect.max.y - (rect.size().y - blockHeight) * (1.0f - fy);
 
     int visibleLeft = text.maxVisibleCharacters;
