@@ -156,8 +156,8 @@ TEST_F(CameraFollowTest, BoundsStopTheViewWhereItsFloorWouldLeaveTheRoom) {
                           Case{"cook at the back wall", {-10, -20}, {10, 12}, {0, 0, 11}},
                           Case{"room narrower than the view", {-3, -20}, {3, 20}, {2.5f, 0, 0}}}) {
         SCOPED_TRACE(c.name);
-        Application local;
-        Scene& s = local.CreateScene("t");
+        // One application at a time: each case gets a cook and a rig of its own.
+        Scene& s = scene;
         SceneObject* target = s.CreateObject("cook");
         target->transform().SetPosition(c.cookAt);
         SceneObject* r = s.CreateObject("rig");
@@ -173,7 +173,7 @@ TEST_F(CameraFollowTest, BoundsStopTheViewWhereItsFloorWouldLeaveTheRoom) {
             follow.boundsMax = c.boundsMax;
         });
         f->SetTarget(&target->transform());
-        for (int i = 0; i < 200; ++i) local.Frame(kDt);
+        for (int i = 0; i < 200; ++i) app.Frame(kDt);
         camera->fieldOfView = 40.0f;
         glm::vec2 lo(1e9f), hi(-1e9f);
         for (const glm::vec3& p : FloorSeen(*camera)) {
