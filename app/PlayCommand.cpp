@@ -15,6 +15,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdk/Toast.h"
 #include "platform/sdk/ToastOverlay.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawList.h"
@@ -59,10 +60,20 @@ public:
     bool quit = false;
     bool userPaused = false;
     bool focused = true;
+    // Something the paused picture shows may have changed (an event came in).
+    bool changed = true;
 
     void Poll() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
+    }
+    // While paused: sleeps until an event comes or `ms` pass, then takes the events.
+    void WaitAndPoll(int ms) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, ms) != 0) {
+            Handle(e);
+            Poll();
+        }
     }
 
 private:
@@ -103,8 +114,17 @@ private:
         app_.SetPaused(!hasFocus || userPaused);
     }
 
+    // A tap on the paused game resumes it; the tap itself steers nothing.
+    bool ResumedByTap() {
+        if (!userPaused) return false;
+        userPaused = false;
+        app_.SetPaused(!focused_);
+        return true;
+    }
+
     void Handle(const SDL_Event& e) {
         Pointer& pointer = Pointer::Of(app_);
+        changed = true;
         switch (e.type) {
             case SDL_QUIT:
                 quit = true;
@@ -142,7 +162,8 @@ private:
             }
             // Touches come as finger events; SDL's mouse copies of them are skipped.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    !ResumedByTap())
                     pointer.PointerDown(Pointer::kMouse, FromWindow(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
@@ -154,8 +175,9 @@ private:
                     pointer.PointerMove(Pointer::kMouse, FromWindow(e.motion.x, e.motion.y));
                 break;
             case SDL_FINGERDOWN:
-                pointer.PointerDown(FingerId(e.tfinger.fingerId),
-                                    FromTouch(e.tfinger.x, e.tfinger.y));
+                if (!ResumedByTap())
+                    pointer.PointerDown(FingerId(e.tfinger.fingerId),
+                                        FromTouch(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_FINGERMOTION:
                 pointer.PointerMove(FingerId(e.tfinger.fingerId),
@@ -177,23 +199,30 @@ private:
     std::unordered_map<SDL_FingerID, int> fingers_;
 };
 
-// A dimmed screen with a word while the game is paused.
+// A dimmed screen while the game is paused, with how to go on.
 void PausedOverlay(UiDrawList& ui, glm::ivec2 size) {
     ui.AddQuad({0.0f, 0.0f}, glm::vec2(size), {0.0f, 0.0f, 0.0f, 0.45f});
     if (const Font* font = Font::Default()) {
+        const auto centred = [&](const char* text, float height, float y) {
+            const glm::vec2 m = font->Measure(text, height);
+            ui.AddText(*font, text, {(static_cast<float>(size.x) - m.x) * 0.5f, y}, height,
+                       {1.0f, 1.0f, 1.0f, 1.0f});
+        };
         const float h = static_cast<float>(size.y) * 0.05f;
-        const glm::vec2 m = font->Measure("Paused", h);
-        ui.AddText(*font, "Paused",
-                   {(static_cast<float>(size.x) - m.x) * 0.5f, static_cast<float>(size.y) * 0.5f},
-                   h, {1.0f, 1.0f, 1.0f, 1.0f});
+        centred("Paused", h, static_cast<float>(size.y) * 0.5f);
+        centred("Tap or press Esc to resume", h * 0.5f, static_cast<float>(size.y) * 0.5f - h);
     }
 }
+
+// Between two pictures of a paused game that nothing changed.
+constexpr int kPausedRedrawMs = 250;  // milliseconds [Limit: > 0]
 
 }  // namespace
 
 std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& saveDir) {
     WindowOptions wo;
     wo.title = "Bistro";
+    wo.samples = 4;
     auto window = GlWindow::Open(wo);
     // SDL falls back to drivers that show nothing when there is no display: that is no window.
     if (!window || (*window)->videoDriver() == "offscreen" || (*window)->videoDriver() == "dummy")
@@ -228,10 +257,23 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
     InputPump input(app, **window);
     UiDrawList ui;
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 lastDrawn = last;
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!input.quit && !app.hasQuit()) {
-        input.Poll();
+        // A paused game would draw the same picture again and again (a software renderer
+        // spends a core on it): it sleeps until an event may have changed the picture, and
+        // draws a few times a second only while a toast is up (it runs out on its own).
+        const bool toastUp = Toast::Of(app).Showing().has_value();
+        if (app.isPaused() && !input.changed)
+            input.WaitAndPoll(kPausedRedrawMs);
+        else
+            input.Poll();
         if (input.quit) break;
+        const double sinceDrawn =
+            static_cast<double>(SDL_GetPerformanceCounter() - lastDrawn) / ticks * 1000.0;
+        if (app.isPaused() && !input.changed && (!toastUp || sinceDrawn < kPausedRedrawMs))
+            continue;
+        input.changed = false;
         const Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) must not turn into one huge step.
         const float dt = static_cast<float>(std::min(static_cast<double>(now - last) / ticks, 0.1));
@@ -244,7 +286,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         if (app.isPaused()) PausedOverlay(ui, px);
         (*renderer)->Draw(app, px.x, px.y, app.isPaused() ? 0.0f : app.time().deltaTime, &ui);
         (*window)->Swap();
-        if (!input.focused) SDL_Delay(50);  // nothing to show in a hurry
+        lastDrawn = SDL_GetPerformanceCounter();
         // Where the swap does not wait for the display (no vertical sync, virtual screens),
         // cap at about 60 frames a second rather than spin.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "autoplay/AutoPlayer.h"
+#include "characters/input/JoystickDisplay.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
@@ -51,6 +52,7 @@ int RunShot(const ShotArgs& args) {
     wo.resizable = false;
     wo.vsync = false;
     wo.videoDriver = "offscreen";
+    wo.samples = 4;
     auto window = GlWindow::Open(wo);
     if (!window) {
         wo.videoDriver.clear();
@@ -79,6 +81,8 @@ int RunShot(const ShotArgs& args) {
         return 1;
     }
     if (args.autoplay) autoplay::AutoPlayer::Install(app);
+    // The autoplayer steers with a finger of its own: a picture shows the game, not the hand.
+    characters::JoystickDisplay::SetInputDrawn(app, args.showInput);
     const glm::ivec2 px = (*window)->drawableSize();
     // The interface is laid out for the picture's size, from the first frame on.
     Screen::Of(app).SetSize(px.x, px.y);
@@ -104,7 +108,7 @@ int RunShot(const ShotArgs& args) {
     }
     std::cout << "bistro shot: " << args.out.string() << " (" << px.x << "x" << px.y << ", "
               << stats.drawCalls << " draw calls, " << stats.triangles << " triangles, "
-              << (*window)->videoDriver() << ")\n";
+              << (*window)->videoDriver() << "), " << (*window)->samples() << " samples a pixel\n";
     return 0;
 }
 

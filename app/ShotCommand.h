@@ -13,7 +13,8 @@ struct ShotArgs {
     std::string size = "540x960";
     double after = 3.0;  // game seconds before the picture
     std::uint64_t seed = 1;
-    bool autoplay = true;  // the autoplayer plays until the picture, as in `sim --autoplay`
+    bool autoplay = true;    // the autoplayer plays until the picture, as in `sim --autoplay`
+    bool showInput = false;  // draw the joystick of the steering finger
 };
 
 // Exit code: 0 written, 1 no picture (no GL, the game did not start, cannot write), 2 bad

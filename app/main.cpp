@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     bool shotIdle = false;
     shotCmd->add_flag("--idle", shotIdle,
                       "leave the cook standing instead of letting the autoplayer play");
+    shotCmd->add_flag("--show-input", shot.showInput,
+                      "draw the drag joystick of whoever steers the cook (hidden otherwise)");
 
     try {
         cli.parse(argc, argv);

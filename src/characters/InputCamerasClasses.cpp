@@ -5,6 +5,7 @@
 #include "characters/cameras/CameraFocusManager.h"
 #include "characters/cameras/CameraFollow.h"
 #include "characters/cameras/CameraManager.h"
+#include "characters/cameras/KitchenRowFraming.h"
 #include "characters/cameras/ObjectCuller.h"
 #include "characters/cameras/ObjectFollower.h"
 #include "characters/cameras/ObjectShaker.h"
@@ -44,6 +45,7 @@ void RegisterInputCamerasClasses() {
     r.AddComponent<CameraFollow>();
     r.Record<CameraFollow::Properties>();
     r.AddComponent<CameraFocusManager>();
+    r.AddComponent<KitchenRowFraming>();
     r.AddComponent<CameraManager>();
     r.AddComponent<CameraAngleSetter>();
     r.AddComponent<CameraFacer>();

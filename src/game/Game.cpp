@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "autoplay/AutoplayClasses.h"
 #include "characters/CharactersClasses.h"
 #include "characters/HumanoidClasses.h"
 #include "characters/InputCamerasClasses.h"
@@ -62,6 +63,7 @@ void RegisterAllClasses() {
     presentation::RegisterPanelClasses();
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
+    autoplay::RegisterAutoplayClasses();
 }
 
 Status PrepareGame(Application& app) {

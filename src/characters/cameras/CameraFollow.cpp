@@ -1,5 +1,8 @@
 #include "characters/cameras/CameraFollow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/anim/Smoothing.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
@@ -48,6 +51,39 @@ glm::vec3 CameraFollow::Angles(const Properties& p) const {
     return a;
 }
 
+glm::vec3 CameraFollow::KeptInBounds(glm::vec3 rig, const Properties& p) const {
+    // The view's floor footprint from where the rig will be, through its first camera: the
+    // rays through the screen's corners and edge middles meet the floor at these points.
+    const Camera* cam = cameras.empty() ? nullptr : cameras.front().Get();
+    if (!cam || p.orthographic) return rig;
+    const glm::quat rotation = Math::Euler(Angles(p));
+    const float tanHalf = std::tan(glm::radians(p.fov) * 0.5f);
+    const float aspect = cam->aspect();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (float sx : {-1.0f, 0.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            const glm::vec3 dir = rotation * glm::vec3(sx * tanHalf * aspect, sy * tanHalf, 1.0f);
+            // A ray at or above the horizon sees past any wall: no position keeps it in.
+            if (dir.y > -1e-3f || rig.y <= 0.0f) return rig;
+            const glm::vec3 hit = dir * (-rig.y / dir.y);
+            lo = glm::min(lo, glm::vec2(hit.x, hit.z));
+            hi = glm::max(hi, glm::vec2(hit.x, hit.z));
+        }
+    }
+    const auto keep = [](float at, float footLo, float footHi, float boundLo, float boundHi) {
+        const float from = boundLo - footLo, to = boundHi - footHi;
+        return from <= to ? std::clamp(at, from, to) : 0.5f * (from + to);
+    };
+    rig.x = keep(rig.x, lo.x, hi.x, boundsMin.x, boundsMax.x);
+    rig.z = keep(rig.z, lo.y, hi.y, boundsMin.y, boundsMax.y);
+    return rig;
+}
+
+glm::vec3 CameraFollow::GoalPosition(const Properties& p) const {
+    const glm::vec3 goal = ReferencePosition() + zoom_ * Offset(p);
+    return keepInBounds ? KeptInBounds(goal, p) : goal;
+}
+
 void CameraFollow::DriveCameras(const Properties& p, float dt) {
     projectionVelocities_.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -68,20 +104,18 @@ void CameraFollow::LateUpdate() {
     const Properties& p = CurrentProperties();
     DriveCameras(p, dt);
 
-    const glm::vec3 offset = Offset(p);
     const glm::vec3 angles = Angles(p);
     Transform& rig = transform();
     if (FirstFrame) {
         if (startZoomedOutAtStart) {
-            rig.SetPosition(ReferencePosition() + 2.0f * offset);
+            rig.SetPosition(ReferencePosition() + 2.0f * zoom_ * Offset(p));
             rig.SetEulerAngles(angles);
         }
         FirstFrame = false;
         return;
     }
-    rig.SetPosition(Smoothing::SmoothDamp(rig.position(), ReferencePosition() + offset,
-                                          positionVelocity_, SmoothTime, Smoothing::kNoSpeedLimit,
-                                          dt));
+    rig.SetPosition(Smoothing::SmoothDamp(rig.position(), GoalPosition(p), positionVelocity_,
+                                          SmoothTime, Smoothing::kNoSpeedLimit, dt));
     rig.SetRotation(Smoothing::SmoothDamp(rig.rotation(), Math::Euler(angles), rotationVelocity_,
                                           SmoothTime, dt));
 }

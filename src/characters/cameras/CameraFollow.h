@@ -3,6 +3,11 @@
 // and angle, gliding there by critically damped smoothing, and drives the projection of its
 // cameras. A temporary framing (AltProperties) replaces the default one while it is set.
 // Runs after all per-frame updates, so it sees where the target moved this frame.
+//
+// Two things shape where the rig goes beside the framing: a zoom (the offset's scale, set by
+// whoever frames the view, such as KitchenRowFraming) and the room bounds. With bounds set,
+// the rig stops where the floor the view covers would leave the room on that axis, so that
+// nothing past the walls shows; a view wider or deeper than the room is centred on it.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -53,6 +58,10 @@ public:
     Properties defaultProperties;
     bool startZoomedOutAtStart = true;  // the first placement is at twice the offset
     bool FirstFrame = true;             // the next update is the first
+    // The floor rectangle (x, z) the view stays inside, when keepInBounds.
+    bool keepInBounds = false;
+    glm::vec2 boundsMin{-10.0f};  // m, world x and z [Limit: < boundsMax]
+    glm::vec2 boundsMax{10.0f};   // m [Limit: > boundsMin]
 
     platform::Transform* Target() const;
     void SetTarget(platform::Transform* target);
@@ -65,6 +74,13 @@ public:
     // The framing in use: AltProperties when set, else defaultProperties.
     const Properties& CurrentProperties() const;
 
+    // The offset's scale: above 1 the view backs off along it and covers more floor.
+    float Zoom() const { return zoom_; }
+    void SetZoom(float zoom) { zoom_ = zoom > 0.0f ? zoom : 1.0f; }
+    // Where the rig heads for with framing `p`: the target plus the zoomed offset, kept inside
+    // the bounds when they are on.
+    glm::vec3 GoalPosition(const Properties& p) const;
+
     void OnFirstActivated() override;
     void LateUpdate() override;
 
@@ -75,6 +91,13 @@ public:
         b.Field("SmoothTime", &CameraFollow::SmoothTime);
         b.Field("defaultProperties", &CameraFollow::defaultProperties);
         b.Field("startZoomedOutAtStart", &CameraFollow::startZoomedOutAtStart);
+        b.Field("keepInBounds", &CameraFollow::keepInBounds);
+        b.Field("boundsMin", &CameraFollow::boundsMin);
+        b.Field("boundsMax", &CameraFollow::boundsMax);
+        b.Rule("boundsMax", "must be above boundsMin on both axes", [](const CameraFollow& c) {
+            return !c.keepInBounds ||
+                   (c.boundsMax.x > c.boundsMin.x && c.boundsMax.y > c.boundsMin.y);
+        });
     }
 
 private:
@@ -86,9 +109,11 @@ private:
     glm::vec3 Offset(const Properties& p) const;
     glm::vec3 Angles(const Properties& p) const;
     void DriveCameras(const Properties& p, float deltaTime);
+    glm::vec3 KeptInBounds(glm::vec3 rigPosition, const Properties& p) const;
 
     platform::Ref<platform::SceneObject> target_;
     std::optional<Properties> altProperties_;
+    float zoom_ = 1.0f;
     glm::vec3 positionVelocity_{0.0f};
     // Rates of the four components; at rest, so the first frames do not tilt the view.
     glm::quat rotationVelocity_{0.0f, 0.0f, 0.0f, 0.0f};

@@ -36,6 +36,8 @@ public:
     bool keyboardSteering = true;
 
     bool IsDragging() const { return isDragging_; }
+    // Dragging with a finger or the mouse (not steering keys).
+    bool IsPointerDrag() const { return isDragging_ && source_ == Source::Pointer; }
     glm::vec2 InitialMousePos() const { return initialMousePos_; }  // anchor, screen pixels
     glm::vec2 MousePos() const { return mousePos_; }                // pointer, screen pixels
     // Unit walking direction (x and z in use), or zero.

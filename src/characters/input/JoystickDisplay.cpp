@@ -6,11 +6,27 @@ namespace bistro::characters {
 
 using namespace bistro::platform;
 
+namespace {
+
+struct Statics {
+    bool drawn = true;
+};
+
+}  // namespace
+
+bool JoystickDisplay::InputDrawn(Application& app) {
+    return app.State<Statics>().drawn;
+}
+
+void JoystickDisplay::SetInputDrawn(Application& app, bool drawn) {
+    app.State<Statics>().drawn = drawn;
+}
+
 void JoystickDisplay::LateUpdate() {
     characters::DragInput* drag = dragInputProvider
                                       ? dragInputProvider->DragInput()
                                       : app().FindObjectOfType<characters::DragInput>();
-    const bool shown = drag && drag->IsDragging();
+    const bool shown = drag && drag->IsPointerDrag() && InputDrawn(app());
     if (SceneObject* c = content.Get(); c && c->activeSelf() != shown) c->SetActive(shown);
     if (!shown) return;
     if (RectTransform* a = anchor.Get()) {

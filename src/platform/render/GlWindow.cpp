@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace bistro::platform {
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
@@ -36,16 +38,33 @@ Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    const auto open = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
+        if (w->window_ && !w->context_ && samples > 0) {
+            SDL_DestroyWindow(w->window_);
+            w->window_ = nullptr;
+        }
+    };
+    const int samples = std::clamp(options.samples, 0, 16);
+    open(samples);
+    // No multisampled framebuffer on offer: a plain one still draws the game.
+    if (!w->window_ && samples > 0) open(0);
     if (!w->window_) return fail("cannot open a window: ", nullptr);
-    w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         SDL_Window* window = w->window_;
         w->window_ = nullptr;
         return fail("no OpenGL 3.3 context: ", window);
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    int got = 0;
+    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got) == 0) w->samples_ = got;
+    // The attributes stay set for the process: a later window asks afresh.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     return w;
 }
 

@@ -22,6 +22,9 @@ struct WindowOptions {
     // SDL_VIDEODRIVER set in the environment wins, so that whoever runs a tool chooses the
     // display it draws on (a headless shot under a virtual X server, say).
     std::string videoDriver;
+    // Samples per pixel to ask for (smooth 3D edges); where the context offers none, the
+    // window opens without. 0: a plain framebuffer.
+    int samples = 0;  // [Limit: 0..16]
 };
 
 class GlWindow {
@@ -32,6 +35,8 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
 
     SDL_Window* sdlWindow() const { return window_; }
+    // The samples per pixel the framebuffer got (0 without multisampling).
+    int samples() const { return samples_; }
     std::uint32_t windowId() const;
     // Pixels of the drawable area (may exceed the window's size on high-density screens).
     glm::ivec2 drawableSize() const;
@@ -41,6 +46,7 @@ public:
 private:
     GlWindow() = default;
     SDL_Window* window_ = nullptr;
+    int samples_ = 0;
     void* context_ = nullptr;
     std::string driver_;
 };

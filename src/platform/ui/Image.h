@@ -39,6 +39,8 @@ public:
     int fillOrigin = 0;  // side to fill from, see above [Limit: 0..1, 0..3 for Radial360]
     bool fillClockwise = true;
     bool raycastTarget = true;
+    // Degrees anticlockwise about the rectangle's centre (an arrow turned to its goal).
+    float rotation = 0.0f;  // degrees [Limit: none]
 
     float fillAmount() const { return fillAmount_; }
     // Values outside [0, 1] are clamped.
@@ -53,6 +55,7 @@ public:
         b.Field("fillOrigin", &Image::fillOrigin);
         b.Field("fillClockwise", &Image::fillClockwise);
         b.Field("raycastTarget", &Image::raycastTarget);
+        b.Field("rotation", &Image::rotation);
         b.Method("SetFillAmount", &Image::SetFillAmount);
     }
 

@@ -25,6 +25,7 @@ std::map<std::string, Shape, std::less<>> BuildShapes() {
     }
     {
         std::vector<glm::vec2> o;
+        o.reserve(10);
         for (int i = 0; i < 10; ++i)
             o.push_back(Polar({0.5f, 0.47f}, i % 2 == 0 ? 0.52f : 0.21f,
                               kPi / 2.0f + kPi * static_cast<float>(i) / 5.0f));
@@ -123,6 +124,31 @@ const std::vector<ShapeTriangle>& SpriteShape(std::string_view name) {
     const auto& shapes = Shapes();
     auto it = shapes.find(name);
     return it != shapes.end() ? it->second : shapes.find("square")->second;
+}
+
+const std::vector<ShapeTriangle>& SpriteShapeSized(std::string_view name, glm::vec2 size,
+                                                   std::vector<ShapeTriangle>& scratch) {
+    if (name != "bar" || size.x <= 0.0f || size.y <= 0.0f || size.x == size.y)
+        return SpriteShape(name);
+    // Corner radii in unit-square terms that make circles in pixels.
+    const float r = 0.25f * std::min(size.x, size.y);
+    const glm::vec2 k(r / size.x, r / size.y);
+    scratch.clear();
+    Box(scratch, {k.x, 0.0f}, {1.0f - k.x, 1.0f});
+    Box(scratch, {0.0f, k.y}, {k.x, 1.0f - k.y});
+    Box(scratch, {1.0f - k.x, k.y}, {1.0f, 1.0f - k.y});
+    const glm::vec2 corners[4] = {
+        {k.x, k.y}, {1.0f - k.x, k.y}, {1.0f - k.x, 1.0f - k.y}, {k.x, 1.0f - k.y}};
+    for (int i = 0; i < 4; ++i) {
+        // A quarter of the circle, facing out of its corner.
+        const float start = kPi * (static_cast<float>(i) * 0.5f + 1.0f);
+        std::vector<glm::vec2> arc =
+            EllipseOutline(corners[i], k, kRoundSegments / 4, start, kPi * 0.5f);
+        arc.insert(arc.begin(), corners[i]);
+        for (std::size_t j = 1; j + 1 < arc.size(); ++j)
+            scratch.push_back({arc[0], arc[j], arc[j + 1], Gray(1)});
+    }
+    return scratch;
 }
 
 bool IsKnownSpriteShape(std::string_view name) {

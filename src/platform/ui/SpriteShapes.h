@@ -35,6 +35,12 @@ struct ShapePolygon {
 
 // The shape of a sprite name; unknown names give the square.
 const std::vector<ShapeTriangle>& SpriteShape(std::string_view name);
+// The shape drawn over a rectangle of `size` pixels: the bar keeps round corners of a
+// quarter of the rectangle's shorter side however it is stretched (stretching the unit shape
+// would squash its corners into points); every other shape is SpriteShape(name). `scratch`
+// holds a shape made for the size.
+const std::vector<ShapeTriangle>& SpriteShapeSized(std::string_view name, glm::vec2 size,
+                                                   std::vector<ShapeTriangle>& scratch);
 // Whether the name is one of the built-in shapes.
 bool IsKnownSpriteShape(std::string_view name);
 const std::vector<std::string_view>& SpriteShapeNames();

@@ -1,5 +1,6 @@
 #include "platform/ui/UiDrawListBuilder.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -21,15 +22,21 @@ glm::vec4 ToVec4(const Color& c) {
 
 void AddImage(UiDrawList& out, const Image& image, const UiRect& rect, float alpha) {
     std::vector<ShapePolygon> pieces;
-    FillShape(SpriteShape(image.sprite), image.fillMethod, image.fillAmount(), image.fillOrigin,
-              image.fillClockwise, pieces);
+    std::vector<ShapeTriangle> sized;
+    FillShape(SpriteShapeSized(image.sprite, rect.size(), sized), image.fillMethod,
+              image.fillAmount(), image.fillOrigin, image.fillClockwise, pieces);
     const glm::vec2 size = rect.size();
+    const float turn = glm::radians(image.rotation);
+    const glm::vec2 cs(std::cos(turn), std::sin(turn));
+    const glm::vec2 centre = rect.min + size * 0.5f;
     for (const ShapePolygon& piece : pieces) {
         glm::vec4 color = ToVec4(image.color);
         color = {color.x * piece.tint.x, color.y * piece.tint.y, color.z * piece.tint.z,
                  color.w * alpha};
         const auto at = [&](glm::vec2 unit) {
-            return UiVertex{rect.min + unit * size, unit, color};
+            const glm::vec2 d = (unit - 0.5f) * size;
+            return UiVertex{centre + glm::vec2(d.x * cs.x - d.y * cs.y, d.x * cs.y + d.y * cs.x),
+                            unit, color};
         };
         for (std::size_t i = 1; i + 1 < piece.points.size(); ++i) {
             const UiVertex tri[3] = {at(piece.points[0]), at(piece.points[i]),
@@ -72,8 +79,9 @@ void UiDrawListBuilder::AddText(UiDrawList& out, const Font& font, const Text& t
     const float lineHeight = ascent + descent + font.lineGap() * k;
     const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + ascent + descent;
     const int a = static_cast<int>(text.alignment);
-    const float fx = static_cast<float>(a % 3) * 0.5f;         // 0 left, 0.5 centre, 1 right
-    const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;  // 1 top, 0.5 middle, 0 bottom
+    const float fx = static_cast<float>(a % 3) * 0.5f;       // 0 left, 0.5 centre, 1 right
+    const int row = a / 3;                                   // 0 upper, 1 middle, 2 lower
+    const float fy = 1.0f - static_cast<float>(row) * 0.5f;  // 1 top, 0.5 middle, 0 bottom
     const float top = rect.max.y - (rect.size().y - blockHeight) * (1.0f - fy);
 
     int visibleLeft = text.maxVisibleCharacters;

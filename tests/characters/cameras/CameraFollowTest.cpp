@@ -133,6 +133,68 @@ TEST_F(CameraFollowTest, WithoutATargetItFramesTheOrigin) {
     ExpectNear(rig->transform().position(), {0, 10, -10}, 0.01f);
 }
 
+// Where the rays through the screen's corners and edge middles meet the floor.
+std::vector<glm::vec3> FloorSeen(const Camera& camera) {
+    std::vector<glm::vec3> hits;
+    for (float x : {0.0f, 0.5f, 1.0f})
+        for (float y : {0.0f, 1.0f}) {
+            const Ray r = camera.ViewportPointToRay({x, y});
+            hits.push_back(r.GetPoint(-r.origin.y / r.direction.y));
+        }
+    return hits;
+}
+
+TEST_F(CameraFollowTest, BoundsStopTheViewWhereItsFloorWouldLeaveTheRoom) {
+    struct Case {
+        const char* name;
+        glm::vec2 boundsMin, boundsMax;
+        glm::vec3 cookAt;
+    };
+    // A portrait view 45 degrees down from 14 m sees about 9 m across and 24 m deep.
+    for (const Case& c : {Case{"cook in the middle", {-20, -20}, {20, 20}, {0, 0, 0}},
+                          Case{"cook at the right wall", {-10, -20}, {10, 20}, {9, 0, 0}},
+                          Case{"cook at the back wall", {-10, -20}, {10, 12}, {0, 0, 11}},
+                          Case{"room narrower than the view", {-3, -20}, {3, 20}, {2.5f, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        // One application at a time: each case gets a cook and a rig of its own.
+        Scene& s = scene;
+        SceneObject* target = s.CreateObject("cook");
+        target->transform().SetPosition(c.cookAt);
+        SceneObject* r = s.CreateObject("rig");
+        Camera* camera = r->AddComponent<Camera>();
+        auto* f = r->AddComponentWith<CameraFollow>([&](CameraFollow& follow) {
+            follow.cameras = {camera};
+            follow.startZoomedOutAtStart = false;
+            follow.defaultProperties.positionOffset = {0, 10, -10};
+            follow.defaultProperties.rotation = {45, 0, 0};
+            follow.defaultProperties.fov = 40.0f;
+            follow.keepInBounds = true;
+            follow.boundsMin = c.boundsMin;
+            follow.boundsMax = c.boundsMax;
+        });
+        f->SetTarget(&target->transform());
+        for (int i = 0; i < 200; ++i) app.Frame(kDt);
+        camera->fieldOfView = 40.0f;
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& p : FloorSeen(*camera)) {
+            lo = glm::min(lo, glm::vec2(p.x, p.z));
+            hi = glm::max(hi, glm::vec2(p.x, p.z));
+        }
+        const glm::vec2 size = c.boundsMax - c.boundsMin;
+        if (hi.x - lo.x <= size.x) {
+            EXPECT_GE(lo.x, c.boundsMin.x - 0.05f);
+            EXPECT_LE(hi.x, c.boundsMax.x + 0.05f);
+        } else {
+            EXPECT_NEAR((lo.x + hi.x) * 0.5f, (c.boundsMin.x + c.boundsMax.x) * 0.5f, 0.05f)
+                << "a view wider than the room is centred on it";
+        }
+        EXPECT_GE(lo.y, c.boundsMin.y - 0.05f);
+        EXPECT_LE(hi.y, c.boundsMax.y + 0.05f);
+        if (std::string(c.name) == "cook in the middle")
+            ExpectNear(r->transform().position(), c.cookAt + glm::vec3(0, 10, -10), 0.05f);
+    }
+}
+
 }  // namespace
 
 }  // namespace camera_follow_test

@@ -6,6 +6,7 @@
 #include "characters/InputCamerasClasses.h"
 #include "characters/input/DragInput.h"
 #include "characters/input/DragInputProvider.h"
+#include "characters/input/JoystickDisplay.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Keyboard.h"
@@ -296,6 +297,27 @@ TEST_F(DragInputTest, ForceStopHoldsKeysOffUntilReleasedAndSteeringCanBeSwitched
     keys.PressKey(KeyCode::W);
     Step();
     EXPECT_FALSE(drag->IsDragging());
+}
+
+TEST_F(DragInputTest, TheJoystickIsDrawnForPointerDragsOnlyAndNotWhenInputDrawingIsOff) {
+    SceneObject* display = scene.CreateObject("display");
+    SceneObject* content = scene.CreateObject("content", &display->transform());
+    display->AddComponentWith<characters::JoystickDisplay>(
+        [&](characters::JoystickDisplay& d) { d.content = content; });
+    keys.PressKey(KeyCode::W);
+    Step();
+    EXPECT_TRUE(drag->IsDragging());
+    EXPECT_FALSE(content->activeSelf()) << "keys steer with no finger to show";
+    keys.ReleaseAll();
+    pointer.PointerDown(Pointer::kMouse, kPress);
+    Step();
+    pointer.PointerMove(Pointer::kMouse, kPress + glm::vec2(0, 48));
+    Step();
+    EXPECT_TRUE(content->activeSelf()) << "a pointer drag shows the joystick";
+    characters::JoystickDisplay::SetInputDrawn(app, false);
+    Step();
+    EXPECT_TRUE(drag->IsDragging());
+    EXPECT_FALSE(content->activeSelf()) << "pictures of the game leave the joystick out";
 }
 
 TEST(DragInputProviderTest, FindsTheScenesJoystickOrMakesOne) {

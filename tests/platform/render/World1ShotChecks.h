@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "autoplay/AutoPlayer.h"
+#include "customers/DishTable.h"
+#include "customers/Register.h"
 #include "game/Game.h"
+#include "items/ItemGenerator.h"
+#include "kitchen/CookingTable.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/RenderListBuilder.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
@@ -201,6 +206,40 @@ inline int PadIconPointsDrawn(const std::vector<SceneObject*>& pads, const ShotP
         }
     }
     return drawn;
+}
+
+// Pixels of the clear colour (the sky behind the restaurant): the renderer clears to it
+// unshaded, so only its exact value counts, within a step of rounding.
+inline int SkyPixels(const ShotPixels& shot) {
+    const glm::vec4 sky = RenderSettings{}.clearColor * 255.0f;
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < shot.rgba.size(); i += 4) {
+        bool same = true;
+        for (int k = 0; k < 3; ++k)
+            same &= std::abs(static_cast<float>(shot.rgba[i + static_cast<std::size_t>(k)]) -
+                             sky[k]) <= 3.0f;
+        count += same;
+    }
+    return count;
+}
+
+// The places a player walks to (shelves, stations, serving tables, registers, the pads on
+// offer) whose middle the camera puts on the picture.
+inline int TargetsInView(Application& app, const Camera& camera, const ShotPixels& shot) {
+    std::vector<const SceneObject*> places;
+    for (auto* c : app.FindObjectsOfType<items::ItemGenerator>())
+        places.push_back(&c->sceneObject());
+    for (auto* c : app.FindObjectsOfType<kitchen::CookingTable>())
+        places.push_back(&c->sceneObject());
+    for (auto* c : app.FindObjectsOfType<customers::DishTable>())
+        places.push_back(&c->sceneObject());
+    for (auto* c : app.FindObjectsOfType<customers::Register>())
+        places.push_back(&c->sceneObject());
+    for (SceneObject* pad : AvailablePads(app)) places.push_back(pad);
+    int inView = 0;
+    for (const SceneObject* o : places)
+        inView += shot.At(camera, o->transform().position()) != nullptr;
+    return inView;
 }
 
 }  // namespace bistro::platform::rendertest

@@ -3,6 +3,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include "platform/input/Screen.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/World1ShotChecks.h"
 #include "platform/ui/SpriteShapes.h"
@@ -103,6 +104,29 @@ TEST(World1Shot, PadsShowTheIconOfWhatTheyBring) {
     const int drawn = PadIconPointsDrawn({pad}, {pixels}, *camera, checked);
     EXPECT_GE(checked, 2) << "the icon is in view and mostly opaque";
     EXPECT_EQ(drawn, checked) << pad->transform().parent()->parent()->sceneObject().name();
+}
+
+TEST(World1Shot, NoSkyPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
+    std::string why;
+    auto window = OpenTestWindow(kShotWidth, kShotHeight, why);
+    if (!window) GTEST_SKIP() << "no GL context: " << why;
+    auto renderer = SceneRenderer::Create();
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    Application app(ShotConfig());
+    // The picture's portrait shape frames the camera, as `bistro shot` sets it.
+    ASSERT_TRUE(PlayWorld1(app, 5 * 60, [&] { Screen::Of(app).SetSize(kShotWidth, kShotHeight); }));
+    int played = 5 * 60;
+    for (const int seconds : {5, 60, 300, 1800}) {
+        for (; played < seconds * 60; ++played) app.Frame(1.0f / 60.0f);
+        (*renderer)->Draw(app, kShotWidth, kShotHeight, 1.0f / 60.0f);
+        const auto pixels = (*renderer)->ReadPixels(kShotWidth, kShotHeight);
+        const ShotPixels shot{pixels};
+        EXPECT_EQ(SkyPixels(shot), 0) << "sky shows past the walls after " << seconds << " s";
+        const Camera* camera = Camera::main(app);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_GT(TargetsInView(app, *camera, shot), 0)
+            << "nothing to walk to in view after " << seconds << " s";
+    }
 }
 
 }  // namespace world1_shot_test

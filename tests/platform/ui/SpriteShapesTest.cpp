@@ -168,6 +168,27 @@ TEST(SpriteShapes, RadialFillSweepsFromItsOriginInItsDirection) {
                 Area(Fill("coin", FillMethod::None, 1)) / 2.0f, 0.01f);
 }
 
+TEST(SpriteShapes, AStretchedBarKeepsRoundCornersOfAQuarterOfItsShorterSide) {
+    struct Case {
+        glm::vec2 size;
+    };
+    for (const Case& c : {Case{{600, 40}}, Case{{620, 130}}, Case{{60, 300}}}) {
+        std::vector<ShapeTriangle> scratch;
+        const auto& bar = SpriteShapeSized("bar", c.size, scratch);
+        float area = 0.0f;  // in pixels
+        for (const ShapeTriangle& t : bar) {
+            const glm::vec2 a = t.a * c.size, b = t.b * c.size, d = t.c * c.size;
+            area += 0.5f * std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y));
+        }
+        const float r = 0.25f * std::min(c.size.x, c.size.y);
+        const float want = c.size.x * c.size.y - (4.0f - 3.14159265f) * r * r;
+        EXPECT_NEAR(area, want, want * 0.002f) << c.size.x << "x" << c.size.y;
+    }
+    std::vector<ShapeTriangle> scratch;
+    EXPECT_EQ(&SpriteShapeSized("circle", {600, 40}, scratch), &SpriteShape("circle"))
+        << "other shapes stretch as they are";
+}
+
 }  // namespace
 
 }  // namespace sprite_shapes_test

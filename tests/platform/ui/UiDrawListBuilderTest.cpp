@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
@@ -76,6 +78,17 @@ TEST_F(UiDrawListBuilderTest, TextIsColouredByItsMarkupAlignedAndRevealedCharact
     list.Clear();
     UiDrawListBuilder::Build(app, list, font);
     EXPECT_EQ(list.vertices().size(), 4u);  // the first glyph only
+}
+
+TEST_F(UiDrawListBuilderTest, ATurnedImageTurnsAboutItsCentre) {
+    Image* arrow = ImageRect("arrow", nullptr, {100, 200}, {40, 100});
+    arrow->rotation = 90.0f;  // a tall rectangle lies down, about its centre (120, 250)
+    UiDrawListBuilder::Build(app, list, nullptr);
+    ASSERT_EQ(list.vertices().size(), 6u);
+    for (const UiVertex& x : list.vertices()) {
+        EXPECT_NEAR(std::abs(x.position.x - 120.0f), 50.0f, 1e-3f);
+        EXPECT_NEAR(std::abs(x.position.y - 250.0f), 20.0f, 1e-3f);
+    }
 }
 
 TEST_F(UiDrawListBuilderTest, CanvasesDrawInSortingOrder) {

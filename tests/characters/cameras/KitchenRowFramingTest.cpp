@@ -1,0 +1,89 @@
+// The follow camera backs off until the open part of the kitchen row fits the view's width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "characters/cameras/CameraFollow.h"
+#include "characters/cameras/KitchenRowFraming.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Screen.h"
+#include "platform/visual/Camera.h"
+
+namespace kitchen_row_framing_test {
+
+using namespace bistro;
+using namespace bistro::platform;
+using characters::CameraFollow;
+using characters::KitchenRowFraming;
+
+namespace {
+
+constexpr float kDt = 1.0f / 30.0f;
+
+struct KitchenRowFramingTest : ::testing::Test {
+    Application app;
+    Scene& scene = app.CreateScene("t");
+    SceneObject* cook = scene.CreateObject("cook");
+    SceneObject* rig = scene.CreateObject("rig");
+    Camera* cam = rig->AddComponent<Camera>();
+    std::vector<SceneObject*> pieces;
+    CameraFollow* follow = nullptr;
+    KitchenRowFraming* framing = nullptr;
+
+    void Build(std::initializer_list<float> xs) {
+        for (float x : xs) {
+            SceneObject* p = scene.CreateObject("piece");
+            p->transform().SetPosition({x, 0, 3});
+            pieces.push_back(p);
+        }
+        follow = rig->AddComponentWith<CameraFollow>([&](CameraFollow& f) {
+            f.cameras = {cam};
+            f.startZoomedOutAtStart = false;
+            f.SmoothTime = 0.1f;
+            f.defaultProperties.positionOffset = {0, 10, -10};
+            f.defaultProperties.rotation = {45, 0, 0};
+            f.defaultProperties.fov = 40.0f;
+        });
+        follow->SetTarget(&cook->transform());
+        framing = rig->AddComponentWith<KitchenRowFraming>([&](KitchenRowFraming& k) {
+            for (SceneObject* p : pieces) k.row.emplace_back(p);
+            k.margin = 1.0f;
+            k.minWidth = 10.0f;
+            k.maxWidth = 20.0f;
+        });
+    }
+    // Metres of floor across the view at the cook, where the rig has settled.
+    float WidthAtCook() {
+        for (int i = 0; i < 90; ++i) app.Frame(kDt);
+        const float d = glm::distance(rig->transform().position(), cook->transform().position());
+        return 2.0f * d * std::tan(glm::radians(cam->fieldOfView) * 0.5f) * cam->aspect();
+    }
+};
+
+TEST_F(KitchenRowFramingTest, TheOpenPiecesSetTheWidthWithinItsLimits) {
+    Build({-9.0f, -7.0f, 5.0f, 30.0f});
+    pieces[2]->SetActive(false);
+    pieces[3]->SetActive(false);
+    EXPECT_FLOAT_EQ(framing->WantedWidth(), 10.0f) << "a short row keeps the closest view";
+    EXPECT_NEAR(WidthAtCook(), 10.0f, 0.3f) << "the designed framing shows less: backed off";
+
+    pieces[2]->SetActive(true);  // the row now spans -9..5 and a metre either side
+    EXPECT_FLOAT_EQ(framing->WantedWidth(), 16.0f);
+    EXPECT_NEAR(WidthAtCook(), 16.0f, 0.3f);
+
+    pieces[3]->SetActive(true);
+    EXPECT_FLOAT_EQ(framing->WantedWidth(), 20.0f) << "never further back than the most";
+    EXPECT_NEAR(WidthAtCook(), 20.0f, 0.3f);
+}
+
+TEST_F(KitchenRowFramingTest, AWideScreenThatShowsTheRowAlreadyKeepsTheDesignedFraming) {
+    Screen::Of(app).SetSize(1920, 1080);
+    Build({-9.0f, 5.0f});
+    WidthAtCook();
+    EXPECT_FLOAT_EQ(follow->Zoom(), 1.0f);
+}
+
+}  // namespace
+
+}  // namespace kitchen_row_framing_test
