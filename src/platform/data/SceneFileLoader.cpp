@@ -114,6 +114,20 @@ SceneObject* SceneFileLoader::AddPrefab(const std::string& name) {
 
 SceneObject* SceneFileLoader::BuildObject(const Json& j, const std::string& p, DataFileContext& ctx,
                                           Transform* parent, const std::string& defaultName) {
+    if (objectDepth_ >= kMaxObjectDepth) {
+        ctx.Fail(p, "objects nested deeper than the " + std::to_string(kMaxObjectDepth) +
+                        " levels allowed (through children and prefabs)");
+        return nullptr;
+    }
+    ++objectDepth_;
+    SceneObject* built = BuildObjectAtDepth(j, p, ctx, parent, defaultName);
+    --objectDepth_;
+    return built;
+}
+
+SceneObject* SceneFileLoader::BuildObjectAtDepth(const Json& j, const std::string& p,
+                                                 DataFileContext& ctx, Transform* parent,
+                                                 const std::string& defaultName) {
     if (!j.is_object()) {
         ctx.Fail(p, "expected a scene object {\"id\", \"name\", \"components\", ...}, found " +
                         JsonTypeName(j));
