@@ -27,7 +27,7 @@ JsonLimits JsonLimits::SavedValue() {
     return {.maxBytes = std::size_t{4} << 20,
             .maxDepth = 16,
             .maxStringBytes = std::size_t{64} << 10,
-            .maxValues = 100'000,
+            .maxValues = 10'000,
             .allowComments = false};
 }
 
@@ -50,25 +50,26 @@ std::string EscapePointerToken(std::string_view key) {
 // Builds the document like the library's own DOM reader, refusing it at the first bound it
 // passes. The library's parser keeps its own state on the heap, so only the tree built here
 // could grow the stack later, and the depth bound stops it.
+template <class J>
 class BoundedBuilder {
 public:
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    using string_t = typename J::string_t;
+    using binary_t = typename J::binary_t;
 
-    BoundedBuilder(Json& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
+    BoundedBuilder(J& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
 
-    bool null() { return Value(Json(nullptr)); }
-    bool boolean(bool v) { return Value(Json(v)); }
-    bool number_integer(Json::number_integer_t v) { return Value(Json(v)); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Value(Json(v)); }
-    bool number_float(Json::number_float_t v, const string_t&) { return Value(Json(v)); }
+    bool null() { return Value(J(nullptr)); }
+    bool boolean(bool v) { return Value(J(v)); }
+    bool number_integer(typename J::number_integer_t v) { return Value(J(v)); }
+    bool number_unsigned(typename J::number_unsigned_t v) { return Value(J(v)); }
+    bool number_float(typename J::number_float_t v, const string_t&) { return Value(J(v)); }
     bool string(string_t& v) {
         if (!StringFits(v)) return false;
-        return Value(Json(std::move(v)));
+        return Value(J(std::move(v)));
     }
     bool binary(binary_t&) { return Refuse("binary values are not JSON"); }
 
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_object(std::size_t) { return Open(J::value_t::object); }
     bool key(string_t& k) {
         Frame& f = frames_.back();
         f.key = k;
@@ -77,13 +78,13 @@ public:
         return true;
     }
     bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool start_array(std::size_t) { return Open(J::value_t::array); }
     bool end_array() { return Close(); }
 
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& e) {
         // A number the parser cannot hold ("1e400") is reported where it stands.
-        if (dynamic_cast<const Json::out_of_range*>(&e) != nullptr)
+        if (dynamic_cast<const nlohmann::detail::out_of_range*>(&e) != nullptr)
             return Refuse("a number beyond the range of a double");
         SyntaxError(position, e.what());
         return false;
@@ -94,11 +95,11 @@ public:
 
 private:
     struct Frame {
-        Json* value = nullptr;
+        J* value = nullptr;
         bool isArray = false;
         std::size_t index = 0;  // the element being read, in a list
         std::string key;        // the member being read, in an object
-        Json* member = nullptr;
+        J* member = nullptr;
     };
 
     bool Counted() {
@@ -113,7 +114,7 @@ private:
     }
 
     // Where the next value goes.
-    Json* Slot() {
+    J* Slot() {
         if (frames_.empty()) return &root_;
         Frame& f = frames_.back();
         if (!f.isArray) return f.member;
@@ -126,21 +127,21 @@ private:
         if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
     }
 
-    bool Value(Json v) {
+    bool Value(J v) {
         if (!Counted()) return false;
         *Slot() = std::move(v);
         Finished();
         return true;
     }
 
-    bool Open(Json::value_t type) {
+    bool Open(typename J::value_t type) {
         if (!Counted()) return false;
         if (static_cast<int>(frames_.size()) >= limits_.maxDepth)
             return Refuse("nested deeper than the " + std::to_string(limits_.maxDepth) +
                           " levels allowed");
-        Json* slot = Slot();
-        *slot = Json(type);
-        frames_.push_back(Frame{slot, type == Json::value_t::array, 0, {}, nullptr});
+        J* slot = Slot();
+        *slot = J(type);
+        frames_.push_back(Frame{slot, type == J::value_t::array, 0, {}, nullptr});
         return true;
     }
 
@@ -192,7 +193,7 @@ private:
                  std::to_string(offset) + "): " + what;
     }
 
-    Json& root_;
+    J& root_;
     const JsonLimits& limits_;
     std::string_view text_;
     std::vector<Frame> frames_;
@@ -200,24 +201,33 @@ private:
     std::string error_;
 };
 
-}  // namespace
-
-Result<Json> ParseBoundedJson(std::string_view text, const JsonLimits& limits) {
+template <class J>
+Result<J> Parse(std::string_view text, const JsonLimits& limits) {
     if (text.size() > limits.maxBytes)
         return Error{"/: a text of " + std::to_string(text.size()) + " bytes, more than the " +
                      std::to_string(limits.maxBytes) + " allowed"};
     try {
-        Json root;
-        BoundedBuilder builder(root, limits);
+        J root;
+        BoundedBuilder<J> builder(root, limits);
         builder.SetText(text);
-        const bool ok = Json::sax_parse(text.begin(), text.end(), &builder,
-                                        Json::input_format_t::json, true, limits.allowComments);
+        const bool ok = J::sax_parse(text.begin(), text.end(), &builder, J::input_format_t::json,
+                                     true, limits.allowComments);
         if (!ok) return Error{builder.error()};
         return root;
     } catch (const std::exception& e) {
         // Nothing the library or the allocator throws may cross into frame code.
         return Error{std::string("/: cannot be read: ") + e.what()};
     }
+}
+
+}  // namespace
+
+Result<Json> ParseBoundedJson(std::string_view text, const JsonLimits& limits) {
+    return Parse<Json>(text, limits);
+}
+
+Result<OrderedJson> ParseBoundedOrderedJson(std::string_view text, const JsonLimits& limits) {
+    return Parse<OrderedJson>(text, limits);
 }
 
 std::string Excerpt(std::string_view text, std::size_t maxBytes) {

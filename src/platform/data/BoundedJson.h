@@ -32,6 +32,11 @@ struct JsonLimits {
 // "line L, column C (byte offset O): what", a bound or a number beyond range as
 // "<JSON pointer>: what". The text's own content is never echoed. No exception leaves.
 Result<Json> ParseBoundedJson(std::string_view text, const JsonLimits& limits);
+// The same, keeping members in their written order, for the few stored forms whose order
+// is their meaning. Each member is found by a search through those before it, so only the
+// value bound keeps a large document from taking the square of its size.
+using OrderedJson = nlohmann::ordered_json;
+Result<OrderedJson> ParseBoundedOrderedJson(std::string_view text, const JsonLimits& limits);
 
 // At most maxBytes of text for a log or error line, cut at a character boundary, with the
 // whole length said when it was cut.
