@@ -1,8 +1,6 @@
 #include "platform/sdk/RemoteConfigService.h"
 
 #include <cstdlib>
-#include <exception>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -40,23 +38,6 @@ RemoteConfigService& RemoteConfigService::Of(Application& app) {
 
 void RemoteConfigService::Set(Application& app, std::unique_ptr<RemoteConfigService> service) {
     app.State<ServiceSlot>().service = std::move(service);
-}
-
-Result<RemoteParameters> ParseRemoteParameters(const std::string& document) {
-    Result<Json> doc = ParseBoundedJson(document, JsonLimits::Remote());
-    if (!doc) return Error{"the document is not read: " + doc.error()};
-    if (!doc->is_object())
-        return Error{std::string("the document is not a JSON object but ") + doc->type_name()};
-    RemoteParameters parameters;
-    try {
-        for (const auto& [name, value] : doc->items()) {
-            parameters[name] = value.is_string() ? value.get<std::string>() : value.dump();
-        }
-    } catch (const std::exception& e) {
-        // dump refuses text that is not UTF-8; the whole document is refused with it.
-        return Error{std::string("the document is not read: ") + e.what()};
-    }
-    return parameters;
 }
 
 // ------------------------------------------------------------------ desktop
