@@ -320,7 +320,11 @@ void SceneFileLoader::ApplyOverrides(const Json& overrides, const std::string& p
         const std::string ip = Child(p, innerId);
         SceneObject* target = instance.FindId(innerId);
         if (!target) {
-            ctx.Fail(ip, "prefab \"" + prefab + "\" has no object with id \"" + innerId + "\"");
+            std::string message = "prefab \"" + prefab;
+            message += "\" has no object with id \"";
+            message += innerId;
+            message += "\"";
+            ctx.Fail(ip, message);
             continue;
         }
         if (!it->is_object()) {
@@ -350,8 +354,12 @@ void SceneFileLoader::ApplyOverrides(const Json& overrides, const std::string& p
                 }
             }
             if (!comp) {
-                ctx.Fail(mp,
-                         "object \"" + innerId + "\" of prefab \"" + prefab + "\" has no " + key);
+                std::string message = "object \"" + innerId;
+                message += "\" of prefab \"";
+                message += prefab;
+                message += "\" has no ";
+                message += key;
+                ctx.Fail(mp, message);
                 continue;
             }
             if (!m->is_object()) {
