@@ -13,6 +13,8 @@ pkgs=(
   # The CI checks: format, clang-tidy (version 14, as their output differs between versions),
   # the ThreadSanitizer runtime of g++, and the scripts' tools.
   clang-format-14 clang-tidy-14 libtsan2 python3 git
+  # The fuzz targets: clang 14 and its libFuzzer and sanitizer runtimes.
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do

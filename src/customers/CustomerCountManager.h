@@ -25,7 +25,7 @@ public:
         template <class B>
         static void Describe(B& b) {
             b.Field("unlockable", &CustomerPerUnlockable::unlockable);
-            b.Field("Count", &CustomerPerUnlockable::Count);
+            b.Field("Count", &CustomerPerUnlockable::Count, platform::FieldRange{0, 1000});
         }
     };
 
@@ -48,7 +48,8 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        b.Field("baseCustomerCount", &CustomerCountManager::baseCustomerCount);
+        b.Field("baseCustomerCount", &CustomerCountManager::baseCustomerCount,
+                platform::FieldRange{0, 1000});
         b.Field("customerPerUnlockables", &CustomerCountManager::customerPerUnlockables);
         b.Rule("baseCustomerCount", "must not be negative",
                [](const CustomerCountManager& m) { return m.baseCustomerCount >= 0; });

@@ -23,7 +23,8 @@ public:
     static void Describe(B& b) {
         CustomerState::Describe(b);
         b.Field("patience", &CustomerState_GetDishes_All::patience);
-        b.Field("minimumDishCount", &CustomerState_GetDishes_All::minimumDishCount);
+        b.Field("minimumDishCount", &CustomerState_GetDishes_All::minimumDishCount,
+                platform::FieldRange{0, 1000});
         b.Field("atDishTableAudio", &CustomerState_GetDishes_All::atDishTableAudio);
         b.Rule("patience", "must not be negative",
                [](const CustomerState_GetDishes_All& s) { return s.patience >= 0.0f; });

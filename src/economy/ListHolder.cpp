@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/BoundedJson.h"
+
 namespace bistro::economy {
 
 namespace {
@@ -15,11 +17,12 @@ void SetError(std::string* error, std::string text) {
 }
 
 // The "list" array of a stored text, or null with the reason.
-const nlohmann::json* FindList(const nlohmann::json& doc, std::string* error) {
-    if (doc.is_discarded()) {
-        SetError(error, "not JSON");
+const nlohmann::json* FindList(const platform::Result<nlohmann::json>& parsed, std::string* error) {
+    if (!parsed) {
+        SetError(error, "not JSON within bounds: " + parsed.error());
         return nullptr;
     }
+    const nlohmann::json& doc = parsed.value();
     if (!doc.is_object() || !doc.contains("list")) {
         SetError(error, "no \"list\" member");
         return nullptr;
@@ -63,7 +66,7 @@ std::string ToJsonText(const ListHolder_String& holder) {
 
 std::optional<ListHolder_SerializableResourcePack> ParseResourcePackList(const std::string& text,
                                                                          std::string* error) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const auto doc = platform::ParseBoundedJson(text, platform::JsonLimits::SavedValue());
     const nlohmann::json* list = FindList(doc, error);
     if (!list) return std::nullopt;
     ListHolder_SerializableResourcePack out;
@@ -81,7 +84,7 @@ std::optional<ListHolder_SerializableResourcePack> ParseResourcePackList(const s
 }
 
 std::optional<ListHolder_String> ParseStringList(const std::string& text, std::string* error) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const auto doc = platform::ParseBoundedJson(text, platform::JsonLimits::SavedValue());
     const nlohmann::json* list = FindList(doc, error);
     if (!list) return std::nullopt;
     ListHolder_String out;

@@ -67,7 +67,7 @@ public:
         b.Field("resourceManager", &ResourceStack::resourceManager);
         b.Field("resource", &ResourceStack::resource);
         b.Field("formation", &ResourceStack::formation);
-        b.Field("countPerEffect", &ResourceStack::countPerEffect);
+        b.Field("countPerEffect", &ResourceStack::countPerEffect, platform::FieldRange{0, 1000});
         b.Field("moveCurve", &ResourceStack::moveCurve);
         b.Field("moveDuration", &ResourceStack::moveDuration);
         b.Field("heightCurve", &ResourceStack::heightCurve);

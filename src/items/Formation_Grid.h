@@ -18,8 +18,8 @@ public:
         int y = 1;  // rows, at least 1 [Limit: >= 1]
         template <class B>
         static void Describe(B& b) {
-            b.Field("x", &GridSize::x);
-            b.Field("y", &GridSize::y);
+            b.Field("x", &GridSize::x, platform::FieldRange{0, 1000});
+            b.Field("y", &GridSize::y, platform::FieldRange{0, 1000});
         }
     };
 

@@ -82,7 +82,7 @@ public:
     static void Describe(B& b) {
         b.Field("capacityUpgrade", &GenericItemHolder::capacityUpgrade);
         b.Field("moveFirst", &GenericItemHolder::moveFirst);
-        b.Field("capacity", &GenericItemHolder::capacity);
+        b.Field("capacity", &GenericItemHolder::capacity, platform::FieldRange{0, 1000});
         b.Field("formation", &GenericItemHolder::formation);
         b.Field("itemParent", &GenericItemHolder::itemParent);
         b.Field("helperData", &GenericItemHolder::helperData);

@@ -8,6 +8,7 @@
 #include "items/TypedItemHolderSaveManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/data/BoundedJson.h"
 
 namespace bistro::items {
 
@@ -47,7 +48,9 @@ std::vector<std::string> WorldItemHolderSaveManagerIdSaver::GetWorldItemHolderSa
     PrefsStore& prefs = Application::Current().prefs();
     std::vector<std::string> ids;
     if (!prefs.HasKey(key)) return ids;
-    const nlohmann::json j = nlohmann::json::parse(prefs.GetString(key), nullptr, false);
+    const auto parsed =
+        platform::ParseBoundedJson(prefs.GetString(key), platform::JsonLimits::SavedValue());
+    const nlohmann::json j = parsed ? parsed.value() : nlohmann::json();
     const auto list = j.is_object() ? j.find("list") : j.end();
     if (!j.is_object() || list == j.end() || !list->is_array()) {
         Log::Warning("'{}' holds no id list; read as empty", key);

@@ -78,6 +78,53 @@ TEST(BistroCommand, CheckPassesOnTheGameDataAndFailsOnBrokenData) {
     EXPECT_NE(bad.out.find("fakeLoadEnd"), std::string::npos) << bad.out;
 }
 
+// Each fault in a copy of the game's data: the file changed, the text replaced, and the
+// field the one error line names.
+TEST(BistroCommand, CheckNamesTheFileAndFieldOfABadValueInOneLine) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const struct {
+        const char* file;
+        std::string from;
+        std::string to;
+        std::string field;
+    } cases[] = {
+        {"scenes/World1.json", R"("mesh": "box")", R"("mesh": true)", "/mesh: expected an enum"},
+        {"scenes/World1.json", R"("mesh": "box")", R"("mesh": 12345)", "/mesh: no value 12345"},
+        {"scenes/World1.json", R"("position": [)", R"("position": [1e400, )",
+         "/position/0: a number beyond the range of a double"},
+        {"prefabs/Item_Bread.json", R"("initialPoolSize": 4)", R"("initialPoolSize": 50000000)",
+         "/components/0/initialPoolSize: expected a value from 0 to 1000, found 50000000"},
+        {"prefabs/Item_Bread.json", R"("initialPoolSize": 4)", R"("initialPoolSize": 4294967297)",
+         "/components/0/initialPoolSize: expected a whole number from -2147483648 to 2147483647"},
+        {"scenes/World1.json", R"("mesh": "box")", R"("mesh": )" + deep,
+         "/mesh/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0"},
+        {"scenes/World1.json", R"("mesh": "box")",
+         R"("mesh": ")" + std::string(10 << 20, 'x') + "\"",
+         "/mesh: a text of 10485760 bytes, more than the 65536 allowed"},
+    };
+    for (const auto& c : cases) {
+        TempDir copy;
+        fs::copy(BISTRO_DATA_DIR, copy.path, fs::copy_options::recursive);
+        const fs::path file = copy.path / c.file;
+        std::string text = ReadAll(file);
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+        CommandRun r = RunBistro("check --data " + copy.path.string());
+        EXPECT_EQ(r.exitCode, 1) << c.field;
+        const std::string firstLine = r.out.substr(0, r.out.find('\n'));
+        EXPECT_NE(firstLine.find(file.lexically_normal().generic_string() + ": /"),
+                  std::string::npos)
+            << r.out.substr(0, 2000);
+        EXPECT_NE(firstLine.find(c.field), std::string::npos) << r.out.substr(0, 2000);
+        EXPECT_LT(firstLine.size(), 1000u);
+        EXPECT_NE(r.out.find("\nbistro check: 1 error(s)\n"), std::string::npos)
+            << r.out.substr(0, 2000);
+    }
+}
+
 TEST(BistroCommand, BadArgumentsGiveOneLineAndExitTwo) {
     for (const char* args :
          {"sim --speed fast", "sim --seconds -3", "frobnicate", "sim --report xml"}) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/BoundedJson.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/prefs/PrefsTestSupport.h"
 #include "platform/sdk/RemoteConfigService.h"
@@ -109,6 +111,44 @@ TEST_F(DesktopRemoteConfigServiceTest,
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
         EXPECT_NE(log.lines()[0].text.find(c.source), std::string::npos) << log.lines()[0].text;
+    }
+}
+
+TEST_F(DesktopRemoteConfigServiceTest, OnlyARegularFileWithinTheBoundIsReadAndNoneIsQuoted) {
+    const std::size_t bound = JsonLimits::Remote().maxBytes;
+    const std::string fifo = (dir.path() / "remote.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string atBound = R"({"interstitial": "{}"})";
+    const struct {
+        const char* what;
+        std::string source;
+        const char* warning;  // nullptr: read
+    } cases[] = {
+        // A FIFO with no writer would block the main thread for good.
+        {"a FIFO", fifo, "not a regular file"},
+        {"a device without end", "/dev/zero", "not a regular file"},
+        {"a directory", dir.path().string(), "not a regular file"},
+        {"one byte past the bound",
+         File("big.json", atBound + std::string(bound - atBound.size() + 1, ' ')),
+         "larger than the 1048576 bytes allowed"},
+        {"at the bound", File("full.json", atBound + std::string(bound - atBound.size(), ' ')),
+         nullptr},
+        {"a secret that is not JSON", File("token.txt", R"("my-secret-token-abc123" tra)"),
+         "line 1, column"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& service = Use(c.source);
+        ScopedLogCapture log;
+        EXPECT_EQ(FetchAndWait(service), c.warning == nullptr);
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(log.lines().empty());
+            continue;
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.lines()[0].text.find(c.warning), std::string::npos) << log.lines()[0].text;
+        EXPECT_EQ(log.lines()[0].text.find("secret"), std::string::npos) << log.lines()[0].text;
     }
 }
 

@@ -56,8 +56,8 @@ TEST(RemoteJsonTest, MergeAddsRecursesReplacesArraysAndIgnoresNull) {
         {R"({"a":1})", R"({})", R"({"a":1})"},
     };
     for (const auto& c : cases) {
-        OrderedJson base = OrderedJson::parse(c.base);
-        MergeRemoteJson(base, OrderedJson::parse(c.update));
+        Json base = Json::parse(c.base);
+        MergeRemoteJson(base, Json::parse(c.update));
         EXPECT_EQ(base.dump(), c.merged) << c.base << " + " << c.update;
     }
 }

@@ -80,7 +80,7 @@ public:
         b.Field("resourceDisplayerTemplate", &ResourcesDisplayer::resourceDisplayerTemplate);
         b.Field("flyingResourceTemplate", &ResourcesDisplayer::flyingResourceTemplate);
         b.Field("overrideFlyingResourceIcon", &ResourcesDisplayer::overrideFlyingResourceIcon);
-        b.Field("maxCount", &ResourcesDisplayer::maxCount);
+        b.Field("maxCount", &ResourcesDisplayer::maxCount, platform::FieldRange{-1e9, 1000});
         b.Field("scaleCurve", &ResourcesDisplayer::scaleCurve);
         b.Field("scaleDuration", &ResourcesDisplayer::scaleDuration);
         b.Field("resourceDisplayers", &ResourcesDisplayer::resourceDisplayers);

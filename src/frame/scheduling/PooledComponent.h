@@ -55,7 +55,8 @@ public:
 
     template <class B>
     static void Describe(B& b) {
-        b.Field("initialPoolSize", &PooledComponent::initialPoolSize);
+        b.Field("initialPoolSize", &PooledComponent::initialPoolSize,
+                platform::FieldRange{0, 1000});
         b.Field("OneTimeUse", &PooledComponent::OneTimeUse);
         b.Field("disableOnParentDisable", &PooledComponent::disableOnParentDisable);
         b.Method("PreLoad", static_cast<void (PooledComponent::*)()>(&PooledComponent::PreLoad));

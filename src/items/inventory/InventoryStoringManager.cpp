@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/BoundedJson.h"
 
 namespace bistro::TandriAssets::Inventory {
 
@@ -64,8 +65,9 @@ void InventoryStoringManager::Load() {
 
     // Validated as a whole before anything is added: a damaged value must not restore half
     // an inventory.
-    const nlohmann::ordered_json j =
-        nlohmann::ordered_json::parse(prefs.GetString(inventoryPrefsKey), nullptr, false);
+    const auto parsed = platform::ParseBoundedOrderedJson(prefs.GetString(inventoryPrefsKey),
+                                                          platform::JsonLimits::SavedValue());
+    const nlohmann::ordered_json j = parsed ? parsed.value() : nlohmann::ordered_json();
     bool valid = j.is_object();
     if (valid) {
         for (const auto& [name, value] : j.items()) {

@@ -92,12 +92,12 @@ bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& out, LoadCo
                         JsonTypeName(k) + (k.is_array() ? " of " + std::to_string(k.size()) : ""));
             return false;
         }
-        keys[i].time = k[0].get<float>();
-        keys[i].value = k[1].get<float>();
-        if (k.size() == 4) {
-            keys[i].inTangent = k[2].get<float>();
-            keys[i].outTangent = k[3].get<float>();
-        } else {
+        float* parts[] = {&keys[i].time, &keys[i].value, &keys[i].inTangent, &keys[i].outTangent};
+        for (std::size_t n = 0; n < k.size(); ++n) {
+            if (!FieldCodec<float>::Read(k[n], *parts[n], ctx, kp + "/" + std::to_string(n)))
+                return false;
+        }
+        if (k.size() != 4) {
             autoTangent[i] = true;
         }
         if (i > 0 && keys[i].time < keys[i - 1].time) {

@@ -106,11 +106,19 @@ bool ReadWiredCall(const Json& j, WiredCall& out, LoadContext& ctx, const std::s
                 break;
             case ArgType::Int:
                 typeOk = a.is_number_integer();
-                if (typeOk) out.arg = a.get<int>();
+                if (typeOk) {
+                    int v = 0;
+                    if (!FieldCodec<int>::Read(a, v, ctx, p + "/arg")) return false;
+                    out.arg = v;
+                }
                 break;
             case ArgType::Float:
                 typeOk = a.is_number();
-                if (typeOk) out.arg = a.get<float>();
+                if (typeOk) {
+                    float v = 0;
+                    if (!FieldCodec<float>::Read(a, v, ctx, p + "/arg")) return false;
+                    out.arg = v;
+                }
                 break;
             case ArgType::String:
                 typeOk = a.is_string();

@@ -112,8 +112,12 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const 
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
         std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); })) {
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-               j.size() == 4 ? j[3].get<float>() : 1.0f};
+        float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!FieldCodec<float>::Read(j[i], c[i], ctx, p + "/" + std::to_string(i)))
+                return false;
+        }
+        out = {c[0], c[1], c[2], c[3]};
         return true;
     }
     ctx.Fail(p, "expected a colour [r, g, b(, a)] or \"#RRGGBB\", found " + JsonTypeName(j));

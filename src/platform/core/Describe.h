@@ -51,6 +51,16 @@ struct EnumNames {
     static constexpr bool kHasNames = false;
 };
 
+// The values data may give a number field, both ends included:
+//   b.Field("initialPoolSize", &Pool::initialPoolSize, FieldRange{0, 1000});
+struct FieldRange {
+    double min = 0;
+    double max = 0;
+    bool Holds(double v) const { return v >= min && v <= max; }
+    // "a value from 0 to 1000"
+    std::string Text() const;
+};
+
 // Argument of a designer-wired call.
 // Object arguments are passed only at run time (a trigger passing the holder that entered);
 // data can name fixed arguments of the plain kinds only.

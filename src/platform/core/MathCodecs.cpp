@@ -14,8 +14,14 @@ bool FieldCodec<glm::quat>::Read(const Json& j, glm::quat& out, LoadContext& ctx
                 return false;
             }
         }
-        out = glm::normalize(glm::quat(j["w"].get<float>(), j["x"].get<float>(),
-                                       j["y"].get<float>(), j["z"].get<float>()));
+        glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
+        float* parts[] = {&q.x, &q.y, &q.z, &q.w};
+        const char* names[] = {"x", "y", "z", "w"};
+        for (int i = 0; i < 4; ++i) {
+            if (!FieldCodec<float>::Read(j[names[i]], *parts[i], ctx, p + "/" + names[i]))
+                return false;
+        }
+        out = glm::normalize(q);
         return true;
     }
     glm::vec3 e;

@@ -24,7 +24,9 @@ struct VecCodec {
                     "expected a number, found " + JsonTypeName(j[static_cast<std::size_t>(i)]));
                 return false;
             }
-            out[i] = j[static_cast<std::size_t>(i)].get<float>();
+            if (!FieldCodec<float>::Read(j[static_cast<std::size_t>(i)], out[i], ctx,
+                                         p + "/" + std::to_string(i)))
+                return false;
         }
         return true;
     }
@@ -46,7 +48,13 @@ struct FieldCodec<glm::ivec3> {
             ctx.Fail(p, "expected a list of 3 whole numbers, found " + JsonTypeName(j));
             return false;
         }
-        out = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()};
+        glm::ivec3 v(0);
+        for (int i = 0; i < 3; ++i) {
+            if (!FieldCodec<int>::Read(j[static_cast<std::size_t>(i)], v[i], ctx,
+                                       p + "/" + std::to_string(i)))
+                return false;
+        }
+        out = v;
         return true;
     }
     static void Copy(const glm::ivec3& s, glm::ivec3& d, CloneContext&) { d = s; }

@@ -1,9 +1,13 @@
 #include "platform/core/Reflection.h"
 
+#include <cmath>
+
 namespace bistro::platform {
 
 void LoadContext::Fail(const std::string& pointer, const std::string& message) {
-    errors_.push_back(fileName() + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
+    // Messages quote the data's own texts; a long one is cut, so that one line stays a line.
+    errors_.push_back(fileName() + ": " + (pointer.empty() ? "/" : Excerpt(pointer, 400)) + ": " +
+                      Excerpt(message, 400));
 }
 
 void LoadContext::AddErrorLine(std::string line) {
@@ -38,6 +42,18 @@ std::string JsonTypeName(const Json& j) {
         default:
             return "an unsupported value";
     }
+}
+
+std::string NumberText(const Json& j) {
+    return j.is_number() ? j.dump() : JsonTypeName(j);
+}
+
+std::string FieldRange::Text() const {
+    const auto number = [](double v) {
+        return v == std::floor(v) && std::abs(v) < 1e18 ? std::to_string(static_cast<long long>(v))
+                                                        : Json(v).dump();
+    };
+    return "a value from " + number(min) + " to " + number(max);
 }
 
 bool FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext& ctx,

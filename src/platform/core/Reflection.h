@@ -24,18 +24,23 @@
 // with nlohmann/json, and the codec headers of the field types (MathCodecs.h, ColorCodec.h,
 // CallListCodec.h, ...) belong in the files that register classes or read data.
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "platform/core/Describe.h"
 #include "platform/core/JsonFwd.h"
+#include "platform/data/BoundedJson.h"
 
 namespace bistro::platform {
 
@@ -157,6 +162,9 @@ std::string JsonTypeName(const Json& j);
 // RFC 6901 escaping of one member name for a JSON pointer ("a/b" -> "a~1b").
 std::string EscapeJsonPointer(const std::string& key);
 
+// "2147483647", "1e+39": a number as an error line shows it.
+std::string NumberText(const Json& j);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& p) {
@@ -171,13 +179,29 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
                 ctx.Fail(p, "expected a whole number, found " + JsonTypeName(j));
                 return false;
             }
+            // Converted only when it fits: a wrapped value would pass for a sound one.
+            const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>())
+                                                     : std::in_range<T>(j.get<std::int64_t>());
+            if (!fits) {
+                ctx.Fail(p, "expected a whole number from " +
+                                std::to_string(std::numeric_limits<T>::lowest()) + " to " +
+                                std::to_string(std::numeric_limits<T>::max()) + ", found " +
+                                NumberText(j));
+                return false;
+            }
             out = j.get<T>();
         } else {
             if (!j.is_number()) {
                 ctx.Fail(p, "expected a number, found " + JsonTypeName(j));
                 return false;
             }
-            out = j.get<T>();
+            const double d = j.get<double>();
+            if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                ctx.Fail(p, "the number " + NumberText(j) + " is beyond the range of a " +
+                                (sizeof(T) == sizeof(float) ? "float" : "double"));
+                return false;
+            }
+            out = static_cast<T>(d);
         }
         return true;
     }
@@ -190,33 +214,52 @@ struct FieldCodec<std::string> {
     static void Copy(const std::string& s, std::string& d, CloneContext&) { d = s; }
 };
 
-// Enums: an integer, or a name when EnumNames<E> (Describe.h) is specialised.
+// Enums: one of the names of EnumNames<E> (Describe.h), or the number of one of them. Any
+// other number would index past the end of what the enum names.
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static_assert(EnumNames<E>::kHasNames,
+                  "an enum read from data needs its EnumNames specialisation");
     static bool Read(const Json& j, E& out, LoadContext& ctx, const std::string& p) {
+        using U = std::underlying_type_t<E>;
+        const auto values = EnumNames<E>::Values();
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
-            return true;
-        }
-        if constexpr (EnumNames<E>::kHasNames) {
-            if (j.is_string()) {
-                for (const auto& [name, value] : EnumNames<E>::Values()) {
-                    if (j.get<std::string>() == name) {
-                        out = value;
-                        return true;
-                    }
+            const bool fits = j.is_number_unsigned() ? std::in_range<U>(j.get<std::uint64_t>())
+                                                     : std::in_range<U>(j.get<std::int64_t>());
+            for (const auto& [name, value] : values) {
+                if (fits && static_cast<U>(value) == j.get<U>()) {
+                    out = value;
+                    return true;
                 }
-                std::string all;
-                for (const auto& [name, value] : EnumNames<E>::Values())
-                    all += (all.empty() ? "" : ", ") + std::string(name);
-                ctx.Fail(p, "unknown value \"" + j.get<std::string>() + "\" (one of: " + all + ")");
-                return false;
             }
+            ctx.Fail(p, "no value " + NumberText(j) + " (one of: " + AllNames(values) + ")");
+            return false;
+        }
+        if (j.is_string()) {
+            for (const auto& [name, value] : values) {
+                if (j.get_ref<const std::string&>() == name) {
+                    out = value;
+                    return true;
+                }
+            }
+            ctx.Fail(p, "unknown value \"" + Excerpt(j.get_ref<const std::string&>()) +
+                            "\" (one of: " + AllNames(values) + ")");
+            return false;
         }
         ctx.Fail(p, "expected an enum value, found " + JsonTypeName(j));
         return false;
     }
     static void Copy(const E& s, E& d, CloneContext&) { d = s; }
+
+private:
+    template <class V>
+    static std::string AllNames(const V& values) {
+        std::string all;
+        for (const auto& [name, value] : values) {
+            all += (all.empty() ? "" : ", ") + std::string(name);
+        }
+        return all;
+    }
 };
 
 template <class T>
@@ -397,6 +440,28 @@ public:
             FieldCodec<M>::Copy(static_cast<const T*>(src)->*m, static_cast<T*>(dst)->*m, ctx);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A number field with the range its data may give it, for a value that sizes memory or
+    // work (a pool, a capacity) or that later sums would carry past the type's range.
+    template <class M, class C>
+    ClassBuilder& Field(const char* name, M C::*member, FieldRange range) {
+        static_assert(std::is_arithmetic_v<M> && !std::is_same_v<M, bool>,
+                      "a range is for a number field");
+        Field(name, member);
+        M T::*m = member;
+        info_.fields.back().read = [m, range](void* obj, const Json& j, LoadContext& ctx,
+                                              const std::string& p) {
+            M value{};
+            if (!FieldCodec<M>::Read(j, value, ctx, p)) return false;
+            if (!range.Holds(static_cast<double>(value))) {
+                ctx.Fail(p, "expected " + range.Text() + ", found " + NumberText(j));
+                return false;
+            }
+            static_cast<T*>(obj)->*m = value;
+            return true;
+        };
         return *this;
     }
 

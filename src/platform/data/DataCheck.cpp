@@ -1,6 +1,7 @@
 #include "platform/data/DataCheck.h"
 
 #include <memory>
+#include <string_view>
 
 #include "platform/core/Application.h"
 #include "platform/data/AssetDatabase.h"
@@ -10,6 +11,21 @@
 #include "platform/data/SceneFileLoader.h"
 
 namespace bistro::platform {
+
+namespace {
+
+// "<file>: <pointer>: asset \"Bread\" has errors": a file that names a malformed asset or
+// prefab. The check reads every asset and prefab itself and lists each fault in the file that
+// holds it, so such a line would only repeat one of those.
+bool NamesAFaultListedElsewhere(const std::string& line) {
+    constexpr std::string_view kEnd = "\" has errors";
+    if (line.size() < kEnd.size() || line.compare(line.size() - kEnd.size(), kEnd.size(), kEnd))
+        return false;
+    return line.find(": asset \"") != std::string::npos ||
+           line.find(": prefab \"") != std::string::npos;
+}
+
+}  // namespace
 
 std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
     std::error_code ec;
@@ -51,6 +67,7 @@ std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
         for (auto& e : SceneFileLoader::BuildSceneFile(scratch, file, prefabs, assets))
             errors.push_back(std::move(e));
     }
+    std::erase_if(errors, NamesAFaultListedElsewhere);
     RemoveRepeatedLines(errors);
     return errors;
 }

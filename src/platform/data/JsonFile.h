@@ -13,8 +13,9 @@ namespace bistro::platform {
 // How a data file is named in error lines: the path as given, with '/' separators.
 std::string DisplayPath(const std::filesystem::path& path);
 
-// The parsed document, or one error line naming the file, and for a syntax error its
-// line, column and byte offset.
+// The parsed document within the data file bounds (BoundedJson.h), or one error line naming
+// the file, and for a syntax error its line, column and byte offset, for a bound its JSON
+// pointer. Only a regular file is read.
 Result<Json> ReadJsonFile(const std::filesystem::path& path);
 Result<Json> ParseJsonText(const std::string& text, const std::string& fileName);
 

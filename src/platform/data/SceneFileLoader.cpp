@@ -114,6 +114,20 @@ SceneObject* SceneFileLoader::AddPrefab(const std::string& name) {
 
 SceneObject* SceneFileLoader::BuildObject(const Json& j, const std::string& p, DataFileContext& ctx,
                                           Transform* parent, const std::string& defaultName) {
+    if (objectDepth_ >= kMaxObjectDepth) {
+        ctx.Fail(p, "objects nested deeper than the " + std::to_string(kMaxObjectDepth) +
+                        " levels allowed (through children and prefabs)");
+        return nullptr;
+    }
+    ++objectDepth_;
+    SceneObject* built = BuildObjectAtDepth(j, p, ctx, parent, defaultName);
+    --objectDepth_;
+    return built;
+}
+
+SceneObject* SceneFileLoader::BuildObjectAtDepth(const Json& j, const std::string& p,
+                                                 DataFileContext& ctx, Transform* parent,
+                                                 const std::string& defaultName) {
     if (!j.is_object()) {
         ctx.Fail(p, "expected a scene object {\"id\", \"name\", \"components\", ...}, found " +
                         JsonTypeName(j));
@@ -306,7 +320,11 @@ void SceneFileLoader::ApplyOverrides(const Json& overrides, const std::string& p
         const std::string ip = Child(p, innerId);
         SceneObject* target = instance.FindId(innerId);
         if (!target) {
-            ctx.Fail(ip, "prefab \"" + prefab + "\" has no object with id \"" + innerId + "\"");
+            std::string message = "prefab \"" + prefab;
+            message += "\" has no object with id \"";
+            message += innerId;
+            message += "\"";
+            ctx.Fail(ip, message);
             continue;
         }
         if (!it->is_object()) {
@@ -336,8 +354,12 @@ void SceneFileLoader::ApplyOverrides(const Json& overrides, const std::string& p
                 }
             }
             if (!comp) {
-                ctx.Fail(mp,
-                         "object \"" + innerId + "\" of prefab \"" + prefab + "\" has no " + key);
+                std::string message = "object \"" + innerId;
+                message += "\" of prefab \"";
+                message += prefab;
+                message += "\" has no ";
+                message += key;
+                ctx.Fail(mp, message);
                 continue;
             }
             if (!m->is_object()) {

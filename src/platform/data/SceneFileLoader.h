@@ -45,6 +45,11 @@ public:
     std::vector<std::string> errors() const;
     bool failed() const;
 
+public:
+    // Objects inside each other, through children and prefab instances alike. Each file's own
+    // nesting is bounded when it is read; this bounds a chain of prefabs inside prefabs.
+    static constexpr int kMaxObjectDepth = 64;
+
 private:
     struct Pending {
         Component* component;
@@ -72,6 +77,8 @@ private:
     // defaultName: the name of a prefab root without a "name" (empty elsewhere).
     SceneObject* BuildObject(const Json& j, const std::string& p, DataFileContext& ctx,
                              Transform* parent, const std::string& defaultName);
+    SceneObject* BuildObjectAtDepth(const Json& j, const std::string& p, DataFileContext& ctx,
+                                    Transform* parent, const std::string& defaultName);
     SceneObject* BuildInstance(const std::string& prefab, const std::string& p,
                                DataFileContext& ctx, Transform* parent, DataFileContext*& instance);
     void BuildComponents(const Json& list, const std::string& p, DataFileContext& ctx,
@@ -88,6 +95,7 @@ private:
     std::vector<std::unique_ptr<DataFileContext>> contexts_;
     std::vector<std::string> loaderErrors_;  // faults that belong to no file
     std::vector<std::string> building_;      // prefabs being built, outermost first
+    int objectDepth_ = 0;                    // objects being built, prefab roots included
     std::vector<Pending> pending_;
     std::vector<Built> built_;
     std::unordered_map<const Component*, std::size_t> builtIndex_;

@@ -1,14 +1,11 @@
 #include "platform/sdk/RemoteConfigService.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/data/BoundedFile.h"
+#include "platform/data/BoundedJson.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/MainThreadDispatcher.h"
 #include "platform/sdk/UrlOpener.h"
@@ -21,13 +18,11 @@ struct ServiceSlot {
     std::unique_ptr<RemoteConfigService> service;
 };
 
-Result<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot open " + path + ": " + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Error{"cannot read " + path};
-    return text.str();
+// The document as a fetch sees it: the file's text within the remote bound, parsed.
+Result<RemoteParameters> ReadParameterFile(const std::string& path) {
+    Result<std::string> text = ReadBoundedFile(path, JsonLimits::Remote().maxBytes);
+    if (!text) return Error{path + ": " + text.error()};
+    return ParseRemoteParameters(text.value());
 }
 
 }  // namespace
@@ -43,22 +38,6 @@ RemoteConfigService& RemoteConfigService::Of(Application& app) {
 
 void RemoteConfigService::Set(Application& app, std::unique_ptr<RemoteConfigService> service) {
     app.State<ServiceSlot>().service = std::move(service);
-}
-
-Result<RemoteParameters> ParseRemoteParameters(const std::string& document) {
-    nlohmann::ordered_json doc;
-    try {
-        doc = nlohmann::ordered_json::parse(document);
-    } catch (const nlohmann::json::exception& e) {
-        return Error{e.what()};
-    }
-    if (!doc.is_object())
-        return Error{std::string("the document is not a JSON object but ") + doc.type_name()};
-    RemoteParameters parameters;
-    for (const auto& [name, value] : doc.items()) {
-        parameters[name] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    return parameters;
 }
 
 // ------------------------------------------------------------------ desktop
@@ -91,9 +70,9 @@ void DesktopRemoteConfigService::Fetch(FetchCallback done) {
             });
         return;
     }
-    Result<std::string> text = ReadFile(source_);
-    Result<RemoteParameters> parsed =
-        text ? ParseRemoteParameters(text.value()) : Result<RemoteParameters>(Error{text.error()});
+    // Read here, on the main thread: the remote bound keeps the file small enough for a frame
+    // (bench/RemoteBench.cpp measures it), and a FIFO or a device is refused unread.
+    Result<RemoteParameters> parsed = ReadParameterFile(source_);
     dispatcher.Post([this, alive = std::weak_ptr<int>(alive_), parsed = std::move(parsed),
                      done = std::move(done)] {
         if (!alive.expired()) Finish(parsed, done);

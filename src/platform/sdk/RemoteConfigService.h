@@ -44,10 +44,13 @@ public:
 
 // Reads a document of parameters: a JSON object whose members are the parameter names. A
 // string member is the parameter's text as it stands; any other value (an object, usually)
-// is written as compact JSON text. Anything else than an object is an error.
+// is written as compact JSON text. Anything else than an object is an error, and so is a
+// document beyond JsonLimits::Remote() (size, depth, text length, number of values); the
+// error never quotes the document.
 Result<RemoteParameters> ParseRemoteParameters(const std::string& document);
 
-// Reads the document from `source`: an http or https address, or else a file path. With an
+// Reads the document from `source`: an http or https address, or else a file path (a regular
+// file within the remote size bound; anything else is refused unread). With an
 // empty source the service is off and every fetch fails silently. A fetch that cannot read
 // or parse the document fails with one warning and leaves the parameters as they were.
 class DesktopRemoteConfigService final : public RemoteConfigService {

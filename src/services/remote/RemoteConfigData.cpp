@@ -4,12 +4,19 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/data/BoundedJson.h"
 #include "platform/sdk/RemoteConfigService.h"
 
 namespace bistro::services {
 
 using platform::Application;
+using platform::Result;
 namespace Log = platform::Log;
+
+namespace {
+// A document is shown in the log only as far as a person reads it in one line.
+constexpr std::size_t kLoggedTextBytes = 200;
+}  // namespace
 
 std::map<std::string, OrderedJson> RemoteConfigData<>::ToDictionary() const {
     std::map<std::string, OrderedJson> out;
@@ -20,13 +27,14 @@ std::map<std::string, OrderedJson> RemoteConfigData<>::ToDictionary() const {
 
 namespace {
 
-bool ParseObject(const std::string& text, OrderedJson& out, std::string& error) {
-    try {
-        out = OrderedJson::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
+// Remote and cached documents alike come from outside, so both are read within bounds.
+bool ParseObject(const std::string& text, Json& out, std::string& error) {
+    Result<Json> doc = platform::ParseBoundedJson(text, platform::JsonLimits::Remote());
+    if (!doc) {
+        error = doc.error();
         return false;
     }
+    out = std::move(doc.value());
     if (!out.is_object()) {
         error = "expected a JSON object, found " + JsonKindName(out);
         return false;
@@ -36,8 +44,8 @@ bool ParseObject(const std::string& text, OrderedJson& out, std::string& error) 
 
 }  // namespace
 
-bool RemoteConfigData<>::MergeOver(const OrderedJson& update, std::string& error) {
-    OrderedJson merged = PayloadJson();
+bool RemoteConfigData<>::MergeOver(const Json& update, std::string& error) {
+    Json merged = PayloadJson();
     MergeRemoteJson(merged, update);
     return SetPayloadJson(merged, error);
 }
@@ -47,11 +55,12 @@ bool RemoteConfigData<>::UpdateDataFromFirebase() {
         platform::RemoteConfigService::Of(Application::Current()).GetString(remote_key);
     // Parsed before the "updating" line: a missing parameter reads as an empty text and
     // fails here, so that line only ever shows documents that were tried.
-    OrderedJson update;
+    Json update;
     std::string error;
     bool ok = ParseObject(text, update, error);
     if (ok) {
-        Log::Info("RemoteConfig {} updating with value: {}", remote_key, text);
+        Log::Info("RemoteConfig {} updating with value: {}", remote_key,
+                  platform::Excerpt(text, kLoggedTextBytes));
         ok = MergeOver(update, error);
     }
     if (!ok) {
@@ -73,7 +82,7 @@ void RemoteConfigData<>::LoadData() {
     platform::PrefsStore& prefs = Application::Current().prefs();
     const std::string key = PreferenceKey();
     if (!prefs.HasKey(key)) return;
-    OrderedJson cached;
+    Json cached;
     std::string error;
     if (!ParseObject(prefs.GetString(key), cached, error) || !MergeOver(cached, error)) {
         Log::Error("RemoteConfig {} loading data failed with error:{}", remote_key, error);

@@ -45,12 +45,12 @@ public:
 protected:
     virtual OrderedJson PayloadJson() const = 0;
     // Replaces the payload with `j` read as one; false (payload unchanged) with `error`.
-    virtual bool SetPayloadJson(const OrderedJson& j, std::string& error) = 0;
+    virtual bool SetPayloadJson(const Json& j, std::string& error) = 0;
     virtual void RaiseFetched() = 0;
 
 private:
     // Merges `update` over the payload; false (payload unchanged) with `error`.
-    bool MergeOver(const OrderedJson& update, std::string& error);
+    bool MergeOver(const Json& update, std::string& error);
 
     bool isFetched_ = false;
 };
@@ -77,7 +77,7 @@ public:
 
 protected:
     OrderedJson PayloadJson() const override { return PayloadToJson(remoteObject); }
-    bool SetPayloadJson(const OrderedJson& j, std::string& error) override {
+    bool SetPayloadJson(const Json& j, std::string& error) override {
         return PayloadFromJson(j, remoteObject, error);
     }
     void RaiseFetched() override { Fetched.Raise(); }

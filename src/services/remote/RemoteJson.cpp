@@ -1,38 +1,47 @@
 #include "services/remote/RemoteJson.h"
 
+#include <utility>
+
 namespace bistro::services {
 
-void MergeRemoteJson(OrderedJson& base, const OrderedJson& update) {
-    if (!base.is_object() || !update.is_object()) return;
-    for (const auto& [name, value] : update.items()) {
-        if (value.is_null()) continue;
-        auto it = base.find(name);
-        if (it == base.end()) {
-            base[name] = value;
-        } else if (it->is_object() && value.is_object()) {
-            MergeRemoteJson(*it, value);
-        } else {
-            *it = value;
+void MergeRemoteJson(Json& base, const Json& update) {
+    // Pairs of objects still to merge. A member's value stays where it is while its siblings
+    // are added (the members are map nodes), so the pointers hold until they are taken.
+    std::vector<std::pair<Json*, const Json*>> pending{{&base, &update}};
+    while (!pending.empty()) {
+        auto [into, from] = pending.back();
+        pending.pop_back();
+        if (!into->is_object() || !from->is_object()) continue;
+        for (const auto& [name, value] : from->items()) {
+            if (value.is_null()) continue;
+            auto it = into->find(name);
+            if (it == into->end()) {
+                (*into)[name] = value;
+            } else if (it->is_object() && value.is_object()) {
+                pending.emplace_back(&*it, &value);
+            } else {
+                *it = value;
+            }
         }
     }
 }
 
-std::string JsonKindName(const OrderedJson& j) {
+std::string JsonKindName(const Json& j) {
     switch (j.type()) {
-        case OrderedJson::value_t::null:
+        case Json::value_t::null:
             return "null";
-        case OrderedJson::value_t::boolean:
+        case Json::value_t::boolean:
             return "a boolean";
-        case OrderedJson::value_t::number_integer:
-        case OrderedJson::value_t::number_unsigned:
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
             return "a whole number";
-        case OrderedJson::value_t::number_float:
+        case Json::value_t::number_float:
             return "a number";
-        case OrderedJson::value_t::string:
+        case Json::value_t::string:
             return "a string";
-        case OrderedJson::value_t::array:
+        case Json::value_t::array:
             return "a list";
-        case OrderedJson::value_t::object:
+        case Json::value_t::object:
             return "an object";
         default:
             return "an unsupported value";

@@ -1,8 +1,10 @@
 #pragma once
 // JSON of remote payloads: a payload record (a struct whose Describe lists its fields) to an
 // ordered JSON object in declaration order and back, and the merge of a remote document
-// over a payload. Only bool, whole-number, floating, string, list and described-record
-// members are supported: the payloads need no more.
+// over a payload. Documents are read and merged as platform::Json, whose members are found
+// in logarithmic time: an ordered object searches its members one by one, and a document
+// with many members would take the square of their number. Only bool, whole-number, floating,
+// string, list and described-record members are supported: the payloads need no more.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,18 +16,21 @@
 #include <vector>
 
 #include "platform/core/Describe.h"
+#include "platform/core/JsonFwd.h"
 
 namespace bistro::services {
 
 using OrderedJson = nlohmann::ordered_json;
+using platform::Json;
 
 // Merges `update` into `base`: a member the base lacks is added; two objects merge by these
 // same rules; otherwise the update's value replaces the base's (arrays whole), except that
-// null never replaces anything. Unlike a JSON merge patch, null deletes nothing.
-void MergeRemoteJson(OrderedJson& base, const OrderedJson& update);
+// null never replaces anything. Unlike a JSON merge patch, null deletes nothing. Works
+// through the levels with a list of its own, so no depth of input reaches the stack.
+void MergeRemoteJson(Json& base, const Json& update);
 
 // "a string", "a list", ... for error messages.
-std::string JsonKindName(const OrderedJson& j);
+std::string JsonKindName(const Json& j);
 
 namespace remote_json {
 
@@ -54,7 +59,7 @@ template <class M>
 OrderedJson ToJson(const M& value);
 
 template <class M>
-bool FromJson(const OrderedJson& j, M& out, const std::string& path, std::string& error);
+bool FromJson(const Json& j, M& out, const std::string& path, std::string& error);
 
 template <class T>
 class Writer {
@@ -64,6 +69,10 @@ public:
     Writer& Field(const char* name, M C::*member) {
         out_[name] = ToJson(object_.*member);
         return *this;
+    }
+    template <class M, class C>
+    Writer& Field(const char* name, M C::*member, platform::FieldRange) {
+        return Field(name, member);
     }
     template <class... A>
     Writer& Rule(A&&...) {
@@ -78,7 +87,7 @@ private:
 template <class T>
 class Reader {
 public:
-    Reader(const OrderedJson& in, T& object, std::string prefix, std::string& error)
+    Reader(const Json& in, T& object, std::string prefix, std::string& error)
         : in_(in), object_(object), prefix_(std::move(prefix)), error_(error) {}
     template <class M, class C>
     Reader& Field(const char* name, M C::*member) {
@@ -87,20 +96,34 @@ public:
         if (it != in_.end()) FromJson(*it, object_.*member, prefix_ + name, error_);
         return *this;
     }
+    template <class M, class C>
+    Reader& Field(const char* name, M C::*member, platform::FieldRange range) {
+        if (!error_.empty()) return *this;
+        auto it = in_.find(name);
+        if (it == in_.end()) return *this;
+        M value = object_.*member;
+        if (!FromJson(*it, value, prefix_ + name, error_)) return *this;
+        if (!range.Holds(static_cast<double>(value))) {
+            error_ = prefix_ + name + ": expected " + range.Text() + ", found " + it->dump();
+        } else {
+            object_.*member = value;
+        }
+        return *this;
+    }
     template <class... A>
     Reader& Rule(A&&...) {
         return *this;
     }
 
 private:
-    const OrderedJson& in_;
+    const Json& in_;
     T& object_;
     std::string prefix_;
     std::string& error_;
 };
 
 inline bool Fail(std::string& error, const std::string& path, const std::string& expected,
-                 const OrderedJson& found) {
+                 const Json& found) {
     error = path + ": expected " + expected + ", found " + JsonKindName(found);
     return false;
 }
@@ -129,7 +152,7 @@ OrderedJson ToJson(const M& value) {
 }
 
 template <class M>
-bool FromJson(const OrderedJson& j, M& out, const std::string& path, std::string& error) {
+bool FromJson(const Json& j, M& out, const std::string& path, std::string& error) {
     if constexpr (std::is_same_v<M, bool>) {
         if (!j.is_boolean()) return Fail(error, path, "true or false", j);
         out = j.get<bool>();
@@ -190,7 +213,7 @@ OrderedJson PayloadToJson(const T& payload) {
 // their value, members the record does not declare are ignored) and replaces `payload` only
 // when every one converts. Otherwise `error` says which member failed and why.
 template <class T>
-bool PayloadFromJson(const OrderedJson& j, T& payload, std::string& error) {
+bool PayloadFromJson(const Json& j, T& payload, std::string& error) {
     error.clear();
     if (!j.is_object()) {
         error = "expected a JSON object, found " + JsonKindName(j);

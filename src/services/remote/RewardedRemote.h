@@ -91,7 +91,7 @@ struct Rewarded_RemoteData {
         b.Field("refillEnabled", &Rewarded_RemoteData::refillEnabled);
         b.Field("refillAvailableDuration", &Rewarded_RemoteData::refillAvailableDuration);
         b.Field("refillUnusedInterval", &Rewarded_RemoteData::refillUnusedInterval);
-        b.Field("refillCount", &Rewarded_RemoteData::refillCount);
+        b.Field("refillCount", &Rewarded_RemoteData::refillCount, platform::FieldRange{0, 1000});
         b.Field("refillInterval", &Rewarded_RemoteData::refillInterval);
         b.Field("unlockableCountPerSession", &Rewarded_RemoteData::unlockableCountPerSession);
         b.Field("idleIncomeEnabled", &Rewarded_RemoteData::idleIncomeEnabled);

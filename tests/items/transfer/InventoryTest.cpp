@@ -119,6 +119,13 @@ TEST_F(InventoryTest, StoredValueThatIsNoObjectOfIntegersReadsAsNeverSaved) {
         {"a fraction", [](PrefsStore& p) { p.SetString("k", R"({"a":1.5})"); }},
         {"beyond int", [](PrefsStore& p) { p.SetString("k", R"({"a":4294967296})"); }},
         {"an int key", [](PrefsStore& p) { p.SetInt("k", 7); }},
+        {"more entries than a saved value may hold",
+         [](PrefsStore& p) {
+             std::string many = "{";
+             for (int i = 0; i < 10000; ++i)
+                 many += (i ? ",\"i" : "\"i") + std::to_string(i) + "\":1";
+             p.SetString("k", many + "}");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,24 @@
 
 namespace bistro::test {
 
+enum class DtShape { Round = 0, Square = 1, Star = 5 };
+
+}  // namespace bistro::test
+
+namespace bistro::platform {
+template <>
+struct EnumNames<test::DtShape> {
+    static constexpr bool kHasNames = true;
+    static std::vector<std::pair<const char*, test::DtShape>> Values() {
+        return {{"round", test::DtShape::Round},
+                {"square", test::DtShape::Square},
+                {"star", test::DtShape::Star}};
+    }
+};
+}  // namespace bistro::platform
+
+namespace bistro::test {
+
 // Hooks of every DtStation of one application, as "<object name>.<hook>".
 struct DtHooks {
     std::vector<std::string> lines;
@@ -60,6 +78,8 @@ public:
     static constexpr const char* kClassName = "DtStation";
     int capacity = 1;
     float duration = 1.0f;
+    int poolSize = 0;
+    DtShape shape = DtShape::Round;
     platform::Ref<platform::SceneObject> spot;
     platform::Ref<DtStation> next;
     DtItem* item = nullptr;
@@ -86,6 +106,8 @@ public:
     static void Describe(B& b) {
         b.Field("capacity", &DtStation::capacity);
         b.Field("duration", &DtStation::duration);
+        b.Field("poolSize", &DtStation::poolSize, platform::FieldRange{0, 100});
+        b.Field("shape", &DtStation::shape);
         b.Field("spot", &DtStation::spot);
         b.Field("next", &DtStation::next);
         b.Field("item", &DtStation::item);
