@@ -55,8 +55,12 @@ int Humanoid_Staff::NextRunnableTarget(int count, int lastIndex,
 }
 
 bool Humanoid_Staff::TrySelectTarget() {
-    const int index = NextRunnableTarget(TargetCount(), lastTargetIndex,
-                                         [this](int i) { return IsTargetRunnable(i); });
+    int index = NextRunnableTarget(TargetCount(), lastTargetIndex, [this](int i) {
+        return IsTargetUrgent(i) && IsTargetRunnable(i);
+    });
+    if (index < 0)
+        index = NextRunnableTarget(TargetCount(), lastTargetIndex,
+                                   [this](int i) { return IsTargetRunnable(i); });
     if (index < 0) return false;
     currentTarget_ = index;
     lastTargetIndex = index;
