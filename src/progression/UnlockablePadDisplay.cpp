@@ -5,6 +5,9 @@
 #include "economy/MathUtil.h"
 #include "economy/ScriptableResourceManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/visual/Camera.h"
+#include "presentation/GamePlayPanel.h"
 
 namespace bistro::progression {
 
@@ -34,6 +37,8 @@ void UnlockablePadDisplay::Refresh() {
 }
 
 void UnlockablePadDisplay::OnCreated() {
+    if (const platform::SceneObject* l = label.Get())
+        labelPosition_ = l->transform().localPosition();
     if (!unlockable) unlockable = sceneObject().GetComponentInParent<Unlockable>(true);
     if (Unlockable* u = unlockable.Get()) {
         padConnection_ = u->UpdateUnlockStateInvoked.Connect([this] { Refresh(); });
@@ -50,6 +55,46 @@ void UnlockablePadDisplay::OnDestroyed() {
     slotConnection_.Reset();
     purseConnection_.Reset();
     watchedPurse_.Reset();
+}
+
+std::optional<platform::UiRect> UnlockablePadDisplay::LabelRect() const {
+    const platform::SceneObject* l = label.Get();
+    const platform::Camera* camera = platform::Camera::main(app());
+    if (!l || !camera) return std::nullopt;
+    const glm::vec3 at = l->transform().position();
+    const glm::vec3 s = camera->WorldToScreenPoint(at);
+    if (s.z <= 0.0f) return std::nullopt;
+    const glm::vec3 side = camera->WorldToScreenPoint(at + camera->transform().right());
+    const float perMetre = glm::length(glm::vec2(side) - glm::vec2(s));
+    const glm::vec2 half = labelSize * 0.5f * perMetre;
+    return platform::UiRect{glm::vec2(s) - half, glm::vec2(s) + half};
+}
+
+void UnlockablePadDisplay::KeepLabelClear() {
+    platform::SceneObject* l = label.Get();
+    const platform::Camera* camera = platform::Camera::main(app());
+    const presentation::GamePlayPanel* panel = presentation::GamePlayPanel::Instance();
+    if (!l || !l->activeInHierarchy() || !camera) return;
+    l->transform().SetLocalPosition(labelPosition_);
+    const std::optional<platform::UiRect> rect = LabelRect();
+    if (!rect || !panel) return;
+    // The lowest bottom edge of the counters the label is under: it goes just below it.
+    float below = rect->max.y;
+    for (const platform::UiRect& bar : panel->DrawnRects()) {
+        const bool under = rect->min.x < bar.max.x && bar.min.x < rect->max.x &&
+                           rect->min.y < bar.max.y && bar.min.y < rect->max.y;
+        if (under) below = std::min(below, bar.min.y);
+    }
+    const float drop = rect->max.y - below;
+    if (drop <= 0.0f) return;
+    const float perMetre = rect->size().x / std::max(labelSize.x, 1e-3f);
+    if (perMetre <= 0.0f) return;
+    l->transform().SetPosition(l->transform().position() -
+                               camera->transform().up() * ((drop + 1.0f) / perMetre));
+}
+
+void UnlockablePadDisplay::LateUpdate() {
+    KeepLabelClear();
 }
 
 // The slot may be pointed at a purse after the pad started (the world's purse is set at run
