@@ -1,8 +1,10 @@
 #include "customers/CustomerBubbleLayout.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "customers/CustomerPopup.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/visual/Camera.h"
@@ -49,25 +51,50 @@ void CustomerBubbleLayout::Arrange() {
     std::vector<ScreenRect> placed;
     for (const Bubble& b : bubbles) {
         ScreenRect r{b.centre - b.half, b.centre + b.half};
-        // Each lift clears one placed rectangle for good, so this ends within placed.size().
+        // Each lift clears one placed rectangle for good (with half a pixel to spare against
+        // rounding), so this ends within placed.size() lifts.
         for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
             const ScreenRect padded{r.min - gap, r.max + gap};
             const auto hit = std::find_if(placed.begin(), placed.end(),
                                           [&](const ScreenRect& p) { return padded.Overlaps(p); });
             if (hit == placed.end()) break;
-            const float lift = hit->max.y + gap - r.min.y;
+            const float lift = hit->max.y + gap + 0.5f - r.min.y;
             r.min.y += lift;
             r.max.y += lift;
         }
         placed.push_back(r);
+
         const float lifted = r.min.y - (b.centre.y - b.half.y);
         if (lifted > 0.0f)
             b.content->transform().SetPosition(b.anchor + up * (lifted / b.pixelsPerMetre));
     }
 }
 
-void CustomerBubbleLayout::LateUpdate() {
-    Arrange();
+namespace {
+// Customers may still move in end-of-frame sequences; the layout follows them all.
+class BubbleLayoutPass final : public FrameSystem {
+public:
+    void OnRender() override {
+        if (CustomerBubbleLayout* layout = CustomerBubbleLayout::Current()) layout->Arrange();
+    }
+};
+}  // namespace
+
+CustomerBubbleLayout::Statics& CustomerBubbleLayout::S() {
+    return Application::Current().State<Statics>();
+}
+
+CustomerBubbleLayout* CustomerBubbleLayout::Current() {
+    return S().current.Get();
+}
+
+void CustomerBubbleLayout::OnEnabled() {
+    S().current = this;
+    if (!app().GetSystem<BubbleLayoutPass>()) app().AddSystem(std::make_unique<BubbleLayoutPass>());
+}
+
+void CustomerBubbleLayout::OnDisabled() {
+    if (S().current.Get() == this) S().current.Reset();
 }
 
 }  // namespace bistro::customers

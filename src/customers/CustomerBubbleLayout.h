@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the customers' bubbles apart on the screen: each frame, after the customers moved,
-// every shown bubble is placed over its head as seen by the main camera, and one that would
+// Keeps the customers' bubbles apart on the screen: each frame, once everything has moved
+// (after the end-of-frame sequences, just before the frame is drawn), every shown bubble is placed over its head as seen by the main camera, and one that would
 // cover a bubble placed before it (lower on the screen first) is lifted along the camera's up
 // until it clears it by `gap`. Nothing of the game reads the bubbles' places, so headless runs
 // play the same with or without it.
@@ -9,15 +9,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
+#include "platform/core/Handle.h"
 
 namespace bistro::customers {
 
 class CustomerBubbleLayout : public platform::Component {
 public:
     static constexpr const char* kClassName = "CustomerBubbleLayout";
-    // Customers move in Update and sequences; this runs after both.
-    static constexpr int kExecutionOrder = 1000;
-
     float gap = 4.0f;  // screen pixels [Limit: >= 0]
 
     // A bubble's rectangle on the screen (pixels, origin bottom-left).
@@ -29,7 +27,11 @@ public:
     };
 
     void Arrange();
-    void LateUpdate() override;
+    // The enabled layout of the run; nullptr while there is none.
+    static CustomerBubbleLayout* Current();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -37,6 +39,12 @@ public:
         b.Rule("gap", "must not be negative",
                [](const CustomerBubbleLayout& l) { return l.gap >= 0.0f; });
     }
+
+private:
+    struct Statics {
+        platform::Ref<CustomerBubbleLayout> current;
+    };
+    static Statics& S();
 };
 
 }  // namespace bistro::customers
