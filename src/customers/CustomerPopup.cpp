@@ -71,7 +71,7 @@ void CustomerPopup::Arrange(bool withText) {
                                         glm::vec3(withText ? iconShift : 0.0f, 0.0f, 0.0f));
     if (platform::SceneObject* b = backing.Get()) {
         glm::vec3 scale = backingScale_;
-        if (!withText) scale.x *= 0.5f;
+        if (!withText) scale.x *= kNarrowShare;
         b->transform().SetLocalScale(scale);
     }
 }

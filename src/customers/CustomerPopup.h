@@ -1,7 +1,7 @@
 #pragma once
 // The bubble over a customer's head: what it waits for (an icon) on a backing and, when there
 // is one, a count or a word beside it. While a text shows, the icon moves `iconShift` to the
-// left and the backing is wide; without one the icon sits centred on a backing half as wide.
+// left and the backing is wide; without one the icon sits centred on a narrower backing.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -22,6 +22,8 @@ public:
     // The share of the backing's quad its picture covers ("label_bubble": a pill with a tail).
     static constexpr float kBackingWidthShare = 0.96f;
     static constexpr float kBackingHeightShare = 0.62f;
+    // The backing's width without a text, as a share of its width with one.
+    static constexpr float kNarrowShare = 0.65f;
 
     platform::Ref<platform::SceneObject> content;  // shown or hidden as a whole
     platform::Ref<platform::Image> icon;

@@ -5,7 +5,7 @@
 // payment of the pad and whenever the player's purse changes (or the purse slot is pointed
 // at another manager). The label holding the price (`label`, a camera-facing group of
 // `labelSize`) is moved down the screen, each frame, out from under the game-play panel's
-// counters when the camera would show it beneath them.
+// counters and from over the cook when the camera would show it there.
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -46,6 +46,10 @@ public:
     // without a label, a camera or when it is behind the camera.
     std::optional<platform::UiRect> LabelRect() const;
     void KeepLabelClear();
+    // What the label keeps clear of the cook: a camera-facing box of this size (metres)
+    // standing on the cook's feet.
+    static constexpr float kCookWidth = 0.7f, kCookHeight = 1.9f;
+    std::optional<platform::UiRect> CookRect() const;
 
     void OnCreated() override;
     void OnDestroyed() override;

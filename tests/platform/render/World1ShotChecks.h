@@ -7,8 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "autoplay/AutoPlayer.h"
@@ -17,6 +17,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -250,7 +251,6 @@ inline std::vector<WorldLabel> BubbleRects(Application& app, const Camera& camer
                                       s.y * customers::CustomerPopup::kBackingHeightShare});
         if (r && Overlap(*r, screen))
             out.push_back({p->sceneObject().transform().parent()->sceneObject().name(), *r});
-
     }
     return out;
 }
@@ -286,8 +286,8 @@ inline std::vector<UiRect> InterfaceBars(Application& app) {
     return out;
 }
 
-// No bubble covers another, and no price lies under the interface. `seen` counts the labels
-// checked.
+// No bubble covers another, and no price lies under the interface or over the cook. `seen` counts
+// the labels checked.
 inline void ExpectLabelsReadable(Application& app, const std::string& when, int& seen) {
     const Camera* camera = Camera::main(app);
     ASSERT_NE(camera, nullptr);
@@ -306,6 +306,16 @@ inline void ExpectLabelsReadable(Application& app, const std::string& when, int&
         for (const UiRect& bar : bars)
             EXPECT_FALSE(Overlap(price.rect, bar))
                 << when << ": the price of " << price.what << " lies under the interface";
+    // The cook's body as its capsule stands, facing the camera.
+    if (const SceneObject* cook = app.FindWithTag("Player")) {
+        if (const auto* body = cook->GetComponent<CapsuleCollider>()) {
+            const auto rect = ProjectedQuad(*camera, cook->transform().position() + body->center,
+                                            {2.0f * body->radius, body->height});
+            for (const WorldLabel& price : prices)
+                EXPECT_FALSE(rect && Overlap(price.rect, *rect))
+                    << when << ": the price of " << price.what << " covers the cook";
+        }
+    }
     seen += static_cast<int>(bubbles.size() + prices.size());
 }
 
