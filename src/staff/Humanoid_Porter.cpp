@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "kitchen/CookingTable.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -20,15 +19,6 @@ bool Humanoid_Porter::IsRunnable(const PorterTarget& target) {
         if (IsActive(source) && source->HasItem()) return true;
     }
     return false;
-}
-
-bool Humanoid_Porter::CompletesASet(const PorterTarget& target) {
-    const kitchen::CookingTableIngredientHolder* destination =
-        target.destinationIngredientHolder.Get();
-    if (!destination || destination->TotalItemCount() > 0) return false;
-    const kitchen::CookingTable* table =
-        destination->sceneObject().GetComponentInParent<kitchen::CookingTable>();
-    return table && table->HoldsPartialSet();
 }
 
 kitchen::TrashCan* Humanoid_Porter::NearestTrashCan() const {

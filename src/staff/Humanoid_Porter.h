@@ -52,9 +52,6 @@ public:
 
     // The destination is active with room, and an active source holds an item.
     static bool IsRunnable(const PorterTarget& target);
-    // The destination is empty while other trays of its table hold their part of a set: the
-    // station waits for this tray alone, so it goes before the turn's order.
-    static bool CompletesASet(const PorterTarget& target);
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -74,9 +71,6 @@ protected:
     int TargetCount() const override { return static_cast<int>(targets.size()); }
     bool IsTargetRunnable(int index) const override {
         return IsRunnable(targets[static_cast<std::size_t>(index)]);
-    }
-    bool IsTargetUrgent(int index) const override {
-        return CompletesASet(targets[static_cast<std::size_t>(index)]);
     }
     platform::Sequence RunTarget(int index) override;
 

@@ -55,12 +55,8 @@ int Humanoid_Staff::NextRunnableTarget(int count, int lastIndex,
 }
 
 bool Humanoid_Staff::TrySelectTarget() {
-    int index = NextRunnableTarget(TargetCount(), lastTargetIndex, [this](int i) {
-        return IsTargetUrgent(i) && IsTargetRunnable(i);
-    });
-    if (index < 0)
-        index = NextRunnableTarget(TargetCount(), lastTargetIndex,
-                                   [this](int i) { return IsTargetRunnable(i); });
+    const int index = NextRunnableTarget(TargetCount(), lastTargetIndex,
+                                         [this](int i) { return IsTargetRunnable(i); });
     if (index < 0) return false;
     currentTarget_ = index;
     lastTargetIndex = index;

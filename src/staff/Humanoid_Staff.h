@@ -46,8 +46,7 @@ public:
         return dynamic_cast<characters::Movement_NavMesh*>(GetMovement());
     }
 
-    // One cyclic search from lastTargetIndex + 1; the first runnable target becomes current,
-    // an urgent one before any other.
+    // One cyclic search from lastTargetIndex + 1; the first runnable target becomes current.
     bool TrySelectTarget();
 
     template <class B>
@@ -90,8 +89,6 @@ protected:
     // What a kind that takes turns among targets tells the loop.
     virtual int TargetCount() const { return 0; }
     virtual bool IsTargetRunnable(int /*index*/) const { return false; }
-    // A target whose delay keeps work stuck elsewhere: searched for first, in the same turn.
-    virtual bool IsTargetUrgent(int /*index*/) const { return false; }
     // Runs target `index` (a valid index); the loop empties the hands' allowed kinds after.
     virtual platform::Sequence RunTarget(int index);
 

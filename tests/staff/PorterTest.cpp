@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "kitchen/CookingTable.h"
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "staff/Humanoid_Porter.h"
 #include "staff/StaffFixture.h"
@@ -92,48 +91,6 @@ TEST_F(PorterTest, SearchesCyclicallyStartingAfterTheLastTargetRun) {
         EXPECT_EQ(porter->lastTargetIndex, found ? c.expected : c.lastTargetIndex);
         EXPECT_EQ(porter->CurrentTarget(), found ? &porter->targets[c.expected] : nullptr);
     }
-}
-
-// A table that holds part of a set waits for one tray alone: that tray goes before the turn's
-// order, so the porter never leaves a set split while it serves other stations.
-TEST_F(PorterTest, AnEmptyTrayOfATableHoldingPartOfASetGoesFirst) {
-    const auto table = [&](int heldInOther) {
-        auto* first = Destination(glm::vec3(0), 2, 0, false);
-        auto* second = Destination(glm::vec3(0), 2, heldInOther, false);
-        platform::SceneObject* root = scene.CreateObject("Table");
-        first->transform().SetParent(&root->transform(), false);
-        second->transform().SetParent(&root->transform(), false);
-        root->AddComponentWith<kitchen::CookingTable>([&](kitchen::CookingTable& t) {
-            t.ingredientHolders = {platform::Ref<kitchen::CookingTableIngredientHolder>(first),
-                                   platform::Ref<kitchen::CookingTableIngredientHolder>(second)};
-        });
-        return first;
-    };
-    const auto target = [&](kitchen::CookingTableIngredientHolder* destination) {
-        Porter::PorterTarget t;
-        t.ingredientHolders.emplace_back(Shelf("Shelf", glm::vec3(0), 4));
-        t.destinationIngredientHolder =
-            platform::Ref<kitchen::CookingTableIngredientHolder>(destination);
-        return t;
-    };
-    // In turn after target 2, target 0 would come first; target 1 completes a set.
-    const std::vector<Porter::PorterTarget> targets = {target(table(0)), target(table(1)),
-                                                       target(table(0))};
-    EXPECT_FALSE(Porter::CompletesASet(targets[0])) << "an empty table waits for nobody";
-    EXPECT_TRUE(Porter::CompletesASet(targets[1]));
-    platform::SceneObject* o = scene.CreateObject("Searcher");
-    o->SetActive(false);
-    auto* porter = o->AddComponentWith<Porter>([&](Porter& p) {
-        p.targets = targets;
-        p.lastTargetIndex = 2;
-    });
-    ASSERT_TRUE(porter->TrySelectTarget());
-    EXPECT_EQ(porter->lastTargetIndex, 1);
-    // Once the set is whole, the turn's order holds again.
-    Fill(targets[1].destinationIngredientHolder.Get(), tomato, 1);
-    porter->lastTargetIndex = 2;
-    ASSERT_TRUE(porter->TrySelectTarget());
-    EXPECT_EQ(porter->lastTargetIndex, 0);
 }
 
 TEST_F(PorterTest, RunnableNeedsAnActiveStockedSourceAndAnActiveDestinationWithRoom) {
