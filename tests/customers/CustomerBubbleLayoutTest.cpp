@@ -98,6 +98,7 @@ TEST_F(CustomerBubbleLayoutTest, ACountSitsBesideTheIconAndALoneIconSitsCentred)
 TEST_F(CustomerBubbleLayoutTest, BubblesThatWouldCoverEachOtherAreLiftedApart) {
     // A queue running toward the camera, 0.5 m apart, and one customer far to the side.
     std::vector<CustomerPopup*> queue;
+    queue.reserve(4);
     for (int i = 0; i < 4; ++i) queue.push_back(Head({0, 0, -0.5f * static_cast<float>(i)}));
     CustomerPopup* alone = Head({8, 0, 0});
     ASSERT_TRUE(Overlap(OnScreen(queue[0]), OnScreen(queue[1]))) << "the case needs covering";

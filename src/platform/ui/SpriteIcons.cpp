@@ -100,6 +100,7 @@ void AddIcons(ShapeMap& m) {
         Shape& s = m["icon_tomato"];
         Ellipse(s, {0.5f, 0.45f}, {0.45f, 0.4f}, kRed);
         std::vector<glm::vec2> calyx;
+        calyx.reserve(10);
         for (int i = 0; i < 10; ++i)
             calyx.push_back(Polar({0.5f, 0.82f}, i % 2 == 0 ? 0.16f : 0.05f,
                                   kPi / 2.0f + kPi * static_cast<float>(i) / 5.0f));
