@@ -1,5 +1,6 @@
 #include "customers/CustomersClasses.h"
 
+#include "customers/CustomerBubbleLayout.h"
 #include "customers/CustomerItemHolder.h"
 #include "customers/CustomerPopup.h"
 #include "customers/CustomerQueue.h"
@@ -36,6 +37,7 @@ void RegisterCustomersClasses() {
     r.AddComponent<CustomerState_Checkout_All>();
     r.AddComponent<CustomerItemHolder>();
     r.AddComponent<CustomerPopup>();
+    r.AddComponent<CustomerBubbleLayout>();
     r.AddComponent<DishTable>();
     r.AddComponent<DishTableProvider>();
     r.AddComponent<DishTableRefiller>();

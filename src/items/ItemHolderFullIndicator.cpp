@@ -12,8 +12,11 @@ void ItemHolderFullIndicator::UpdateIndicator() {
     if (!sign) return;
     const GenericItemHolder* holder = itemHolder.Get();
     const bool show = isActive && holder && !holder->HasCapacity();
-    if (show)
+    if (show) {
         sign->transform().SetLocalPosition(holder->GetLocalPosition(holder->TotalItemCount()));
+        if (platform::Text* t = countText.Get())
+            t->text = fullLabel + " " + std::to_string(holder->TotalItemCount());
+    }
     sign->SetActive(show);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // A "full" sign over a holder: shown exactly when the holder has no room left, standing in
 // the slot just above the last item. Switched off entirely while `isActive` is false (a
-// station that is still locked never shows it).
+// station that is still locked never shows it). With a `countText`, the sign also says how
+// many the holder holds: "<fullLabel> <count>" (a cook's full stack: "MAX 4").
+#include <string>
+
 #include "items/GenericItemHolder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 namespace bistro::items {
 
@@ -16,6 +20,8 @@ public:
 
     platform::Ref<GenericItemHolder> itemHolder;
     platform::Ref<platform::SceneObject> indicator;
+    platform::Ref<platform::Text> countText;  // may be empty
+    std::string fullLabel = "MAX";
     bool isActive = true;
 
     bool IsActive() const { return isActive; }
@@ -30,6 +36,8 @@ public:
     static void Describe(B& b) {
         b.Field("itemHolder", &ItemHolderFullIndicator::itemHolder);
         b.Field("indicator", &ItemHolderFullIndicator::indicator);
+        b.Field("countText", &ItemHolderFullIndicator::countText);
+        b.Field("fullLabel", &ItemHolderFullIndicator::fullLabel);
         b.Field("isActive", &ItemHolderFullIndicator::isActive);
         b.Method("SetIsActive", &ItemHolderFullIndicator::SetIsActive);
         b.Method("UpdateIndicator", &ItemHolderFullIndicator::UpdateIndicator);

@@ -1,9 +1,12 @@
 #include "kitchen/ChefManagerBase.h"
 
+#include <algorithm>
+
 #include "frenzy/FrenzyManager.h"
 #include "items/IItemInfo.h"
 #include "items/ItemHelper.h"
 #include "kitchen/CookingTable.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -92,8 +95,17 @@ bool ChefManagerBase::TryCancelRun() {
     return true;
 }
 
+float ChefManagerBase::RunProgress() const {
+    if (!isBusy_) return 0.0f;
+    if (runLength_ <= 0.0f) return 1.0f;
+    const double share = (app().time().time - runStarted_) / static_cast<double>(runLength_);
+    return static_cast<float>(std::clamp(share, 0.0, 1.0));
+}
+
 Sequence ChefManagerBase::RunSequence(Ingredients ingredients) {
     isBusy_ = true;
+    runStarted_ = app().time().time;
+    runLength_ = Impl() ? Duration() : UpgradedDuration();
     if (ChefManagerImpl* impl = Impl()) {
         Ref<ChefManagerImpl> implRef(impl);
         co_await impl->Run(this, std::move(ingredients));

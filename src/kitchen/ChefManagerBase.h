@@ -44,6 +44,9 @@ public:
     bool HasImpl() const { return Impl() != nullptr; }
 
     bool IsBusy() const { return isBusy_; }
+    // The share of the current run's length that has passed on the game clock, 0..1; 0 while
+    // idle. A run resumed after a cancellation counts from its restart.
+    float RunProgress() const;
     bool IsAvailable() const;
     bool HasChef() const { return HasMainChef() || HasPlayerChef(); }
     characters::Humanoid* CurrentChef() const;
@@ -86,6 +89,8 @@ private:
     platform::Ref<characters::Humanoid_Player> playerChef_;
     platform::SequenceHandle runSequence_;
     bool isBusy_ = false;
+    double runStarted_ = 0.0;  // game seconds
+    float runLength_ = 0.0f;   // seconds, as the run started
 };
 
 }  // namespace bistro::kitchen

@@ -43,6 +43,24 @@ bool CookingTable::HasAllIngredients() const {
     return true;
 }
 
+bool CookingTable::HoldsPartialSet() const {
+    bool some = false, missing = false;
+    for (const Ref<CookingTableIngredientHolder>& holder : ingredientHolders) {
+        const bool has = holder && holder->HasUsableItem();
+        some |= has;
+        missing |= !has;
+    }
+    return some && missing;
+}
+
+std::vector<const items::IItemInfo*> CookingTable::MissingIngredients() const {
+    std::vector<const items::IItemInfo*> kinds;
+    for (const Ref<CookingTableIngredientHolder>& holder : ingredientHolders) {
+        if (holder && !holder->HasUsableItem()) kinds.push_back(holder->ingredientInfo);
+    }
+    return kinds;
+}
+
 bool CookingTable::CanRun() const {
     items::TypedItemHolder* dishes = dishHolder.Get();
     if (!dishes || !dishes->HasCapacity()) return false;

@@ -39,6 +39,10 @@ public:
     bool CanRun() const;
     // Every holder has a usable item; true for a table without holders.
     bool HasAllIngredients() const;
+    // Some holders have a usable item and others none: part of a set waits here for the rest.
+    bool HoldsPartialSet() const;
+    // The kinds of the holders that have no usable item, in holder order.
+    std::vector<const items::IItemInfo*> MissingIngredients() const;
     void TryRunChef();
 
     void OnCreated() override;

@@ -4,6 +4,7 @@
 #include "kitchen/CookingTable.h"
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "kitchen/PlayerChefManager.h"
+#include "kitchen/StationStatusDisplay.h"
 #include "platform/core/CallListCodec.h"
 #include "platform/core/Reflection.h"
 
@@ -15,6 +16,7 @@ void RegisterKitchenClasses() {
     r.AddComponent<CookingTable>();
     r.AddComponent<ChefManagerBase>();
     r.AddComponent<PlayerChefManager>();
+    r.AddComponent<StationStatusDisplay>();
 }
 
 }  // namespace bistro::kitchen

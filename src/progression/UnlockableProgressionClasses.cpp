@@ -2,6 +2,7 @@
 
 #include "platform/core/CallListCodec.h"
 #include "platform/core/ColorCodec.h"
+#include "platform/core/MathCodecs.h"
 #include "platform/core/Reflection.h"
 #include "progression/UnlockableAudioManager.h"
 #include "progression/UnlockableNavigationAgentPreserver.h"

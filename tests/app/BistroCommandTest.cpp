@@ -92,9 +92,10 @@ TEST(BistroCommand, CheckNamesTheFileAndFieldOfABadValueInOneLine) {
         {"scenes/World1.json", R"("mesh": "box")", R"("mesh": 12345)", "/mesh: no value 12345"},
         {"scenes/World1.json", R"("position": [)", R"("position": [1e400, )",
          "/position/0: a number beyond the range of a double"},
-        {"prefabs/Item_Bread.json", R"("initialPoolSize": 4)", R"("initialPoolSize": 50000000)",
+        // A pool nothing else names, so that the fault is the only line.
+        {"prefabs/CoinFlyer.json", R"("initialPoolSize": 6)", R"("initialPoolSize": 50000000)",
          "/components/0/initialPoolSize: expected a value from 0 to 1000, found 50000000"},
-        {"prefabs/Item_Bread.json", R"("initialPoolSize": 4)", R"("initialPoolSize": 4294967297)",
+        {"prefabs/CoinFlyer.json", R"("initialPoolSize": 6)", R"("initialPoolSize": 4294967297)",
          "/components/0/initialPoolSize: expected a whole number from -2147483648 to 2147483647"},
         {"scenes/World1.json", R"("mesh": "box")", R"("mesh": )" + deep,
          "/mesh/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0"},

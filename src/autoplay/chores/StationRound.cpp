@@ -38,8 +38,12 @@ std::vector<StationNeed> RankStations(const ChoreContext& ctx) {
         const int score = std::max(ctx.view.WaitingFor(dish) - stock, std::min(room, 2) - stock);
         needs.push_back({table, score});
     }
-    std::stable_sort(needs.begin(), needs.end(),
-                     [](const StationNeed& a, const StationNeed& b) { return a.score > b.score; });
+    // Between stations of equal need, one that holds part of a set goes first: cooking there
+    // uses what lies in its trays, where starting another would leave the set split.
+    std::stable_sort(needs.begin(), needs.end(), [](const StationNeed& a, const StationNeed& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return a.table->HoldsPartialSet() && !b.table->HoldsPartialSet();
+    });
     return needs;
 }
 

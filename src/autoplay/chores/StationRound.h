@@ -25,7 +25,7 @@ struct StationNeed {
 using StationRule = std::unique_ptr<Chore> (*)(ChoreContext& ctx, const StationNeed& need);
 
 // The cooking tables that have a chef manager, a dish holder and a serving table for their
-// dish, the most needed first (ties in scene order).
+// dish, the most needed first (ties: a table holding part of a set first, then scene order).
 std::vector<StationNeed> RankStations(const ChoreContext& ctx);
 // Whether the station wants a run made ready: its dish is needed and it is not cooking.
 bool WantsCooking(const StationNeed& need);

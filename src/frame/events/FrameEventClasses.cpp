@@ -23,6 +23,7 @@
 #include "frame/events/ScriptableURL.h"
 #include "frame/events/SelfDisabler.h"
 #include "frame/store/IDProvider_String.h"
+#include "frame/store/IDProvider_Suffix.h"
 #include "frame/store/ScriptableTimer.h"
 #include "platform/core/CallListCodec.h"
 #include "platform/core/Color.h"
@@ -60,6 +61,7 @@ void RegisterFrameEventClasses() {
     r.Record<PlatformBasedString>();
 
     r.AddComponent<IDProvider_String>();
+    r.AddComponent<IDProvider_Suffix>();
     r.AddAsset<ScriptableTimer>();
 }
 

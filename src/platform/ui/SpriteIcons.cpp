@@ -36,6 +36,14 @@ void Toque(Shape& s, glm::vec3 hat, glm::vec3 band) {
     Box(s, {0.22f, 0.14f}, {0.78f, 0.32f}, band);
 }
 
+// A box with round ends, as tall as it is between min and max.
+void Pill(Shape& s, glm::vec2 min, glm::vec2 max, glm::vec3 tint) {
+    const float r = 0.5f * (max.y - min.y), y = 0.5f * (min.y + max.y);
+    Box(s, {min.x + r, min.y}, {max.x - r, max.y}, tint);
+    Disc(s, {min.x + r, y}, r, tint);
+    Disc(s, {max.x - r, y}, r, tint);
+}
+
 void Burger(Shape& s) {
     Dome(s, {0.5f, 0.55f}, {0.46f, 0.36f}, kBun);    // top bun
     Box(s, {0.04f, 0.46f}, {0.96f, 0.56f}, kLeaf);   // lettuce
@@ -92,6 +100,7 @@ void AddIcons(ShapeMap& m) {
         Shape& s = m["icon_tomato"];
         Ellipse(s, {0.5f, 0.45f}, {0.45f, 0.4f}, kRed);
         std::vector<glm::vec2> calyx;
+        calyx.reserve(10);
         for (int i = 0; i < 10; ++i)
             calyx.push_back(Polar({0.5f, 0.82f}, i % 2 == 0 ? 0.16f : 0.05f,
                                   kPi / 2.0f + kPi * static_cast<float>(i) / 5.0f));
@@ -156,11 +165,31 @@ void AddIcons(ShapeMap& m) {
         Disc(s, {0.72f, 0.66f}, 0.04f, kGrime);
     }
     {
-        Shape& s = m["icon_seat"];                          // a chair from the side
-        Box(s, {0.22f, 0.45f}, {0.34f, 0.98f}, kWoodDark);  // the back
-        Box(s, {0.22f, 0.42f}, {0.8f, 0.54f}, kWood);       // the seat
-        Box(s, {0.22f, 0.0f}, {0.32f, 0.42f}, kWoodDark);
-        Box(s, {0.68f, 0.0f}, {0.78f, 0.42f}, kWoodDark);
+        // A chair seen from the front with a stopwatch beside it: waiting for a seat. The
+        // chair is drawn whole and low in the picture, so that over a head it reads as an
+        // object in the bubble, not as a part of the figure.
+        Shape& s = m["icon_seat"];
+        Box(s, {0.14f, 0.5f}, {0.58f, 0.92f}, kWoodDark);   // the back
+        Box(s, {0.2f, 0.56f}, {0.52f, 0.86f}, kWood);       // its panel
+        Box(s, {0.06f, 0.38f}, {0.66f, 0.52f}, kWood);      // the seat
+        Box(s, {0.08f, 0.02f}, {0.18f, 0.38f}, kWoodDark);  // the legs
+        Box(s, {0.54f, 0.02f}, {0.64f, 0.38f}, kWoodDark);
+        Disc(s, {0.78f, 0.3f}, 0.2f, kBlue);
+        Disc(s, {0.78f, 0.3f}, 0.15f, kWhite);
+        Box(s, {0.75f, 0.5f}, {0.81f, 0.56f}, kBlue);
+        Stroke(s, {0.78f, 0.3f}, {0.78f, 0.42f}, 0.04f, kIron);
+        Stroke(s, {0.78f, 0.3f}, {0.87f, 0.26f}, 0.04f, kIron);
+    }
+    {
+        // The backing of a label over the world: a pale pill with a dark edge and a tail
+        // pointing down at what it speaks for. It covers x 0.02..0.98 and y 0.18..0.8 of
+        // its cell, which the layout of customers' bubbles relies on.
+        Shape& s = m["label_bubble"];
+        const glm::vec3 edge = Rgb(0x5A4636), fill = Rgb(0xFFFBF2);
+        Pill(s, {0.02f, 0.3f}, {0.98f, 0.8f}, edge);
+        s.push_back({{0.38f, 0.33f}, {0.62f, 0.33f}, {0.5f, 0.18f}, edge});
+        Pill(s, {0.045f, 0.325f}, {0.955f, 0.775f}, fill);
+        s.push_back({{0.42f, 0.34f}, {0.58f, 0.34f}, {0.5f, 0.22f}, fill});
     }
     {
         Shape& s = m["icon_hungry"];  // a fork and a knife beside a plate

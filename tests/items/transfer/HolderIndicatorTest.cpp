@@ -63,6 +63,26 @@ TEST_F(HolderIndicatorTest, FullSignStandsInTheSlotAboveTheLastItemAndHidesWithR
     EXPECT_EQ(capUp->Upgraded.ListenerCount(), 0u) << "the asset outlives the scene";
 }
 
+// A carried stack's tag: "MAX" and how many are held, kept right as the capacity grows.
+TEST_F(HolderIndicatorTest, FullSignSaysMaxAndTheCountWhenItHasACountText) {
+    TypedItemHolder* counter = MakeCounter();
+    SceneObject* sign = scene.CreateObject("max-tag");
+    auto* text = scene.CreateObject("max-text")->AddComponent<Text>();
+    counter->sceneObject().AddComponentWith<ItemHolderFullIndicator>([&](auto& i) {
+        i.itemHolder = Ref<GenericItemHolder>(counter);
+        i.indicator = Ref<SceneObject>(sign);
+        i.countText = Ref<Text>(text);
+    });
+    Frames(1);
+    Fill(counter, pie, 4);
+    ASSERT_TRUE(sign->activeSelf());
+    EXPECT_EQ(text->text, "MAX 4");
+    capUp->Upgrade();  // 4 -> 6
+    Fill(counter, pie, 2);
+    ASSERT_TRUE(sign->activeSelf());
+    EXPECT_EQ(text->text, "MAX 6");
+}
+
 TEST_F(HolderIndicatorTest, CapacityDisplayShowsIconAndCountsAsTheyChange) {
     TypedItemHolder* counter = MakeCounter();
     SceneObject* ui = scene.CreateObject("ui");

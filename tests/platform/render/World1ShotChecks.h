@@ -6,10 +6,13 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "autoplay/AutoPlayer.h"
+#include "customers/CustomerPopup.h"
 #include "customers/DishTable.h"
 #include "customers/Register.h"
 #include "game/Game.h"
@@ -18,12 +21,17 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/render/RenderListBuilder.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiTree.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
 #include "platform/visual/SpriteRenderer.h"
 #include "progression/Unlockable.h"
+#include "progression/UnlockablePadDisplay.h"
 
 namespace bistro::platform::rendertest {
 
@@ -240,6 +248,114 @@ inline int TargetsInView(Application& app, const Camera& camera, const ShotPixel
     for (const SceneObject* o : places)
         inView += shot.At(camera, o->transform().position()) != nullptr;
     return inView;
+}
+
+// The screen rectangle (pixels, origin bottom-left) of a camera-facing quad of `size` metres
+// centred on `centre`, as `camera` shows it; none when any corner is behind the camera.
+inline std::optional<UiRect> ProjectedQuad(const Camera& camera, glm::vec3 centre, glm::vec2 size) {
+    const glm::vec3 right = camera.transform().right() * (0.5f * size.x);
+    const glm::vec3 up = camera.transform().up() * (0.5f * size.y);
+    UiRect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const glm::vec3 corner :
+         {centre - right - up, centre + right - up, centre + right + up, centre - right + up}) {
+        const glm::vec3 s = camera.WorldToScreenPoint(corner);
+        if (s.z <= 0.0f) return std::nullopt;
+        r.min = glm::min(r.min, glm::vec2(s));
+        r.max = glm::max(r.max, glm::vec2(s));
+    }
+    return r;
+}
+
+inline bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+struct WorldLabel {
+    std::string what;
+    UiRect rect;
+};
+
+// The drawn backings of the customers' bubbles shown now, those on the screen.
+inline std::vector<WorldLabel> BubbleRects(Application& app, const Camera& camera) {
+    const UiRect screen{
+        {0.0f, 0.0f},
+        {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight())}};
+    std::vector<WorldLabel> out;
+    for (customers::CustomerPopup* p : app.FindObjectsOfType<customers::CustomerPopup>()) {
+        const SceneObject* backing = p->backing.Get();
+        if (!p->IsActive() || !backing || !backing->activeInHierarchy()) continue;
+        const glm::vec3 s = backing->transform().lossyScale();
+        const auto r = ProjectedQuad(camera, backing->transform().position(),
+                                     {s.x * customers::CustomerPopup::kBackingWidthShare,
+                                      s.y * customers::CustomerPopup::kBackingHeightShare});
+        if (r && Overlap(*r, screen))
+            out.push_back({p->sceneObject().transform().parent()->sceneObject().name(), *r});
+    }
+    return out;
+}
+
+// The price labels of the pads that can be bought now, those on the screen.
+inline std::vector<WorldLabel> PriceRects(Application& app, const Camera& camera) {
+    const UiRect screen{
+        {0.0f, 0.0f},
+        {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight())}};
+    std::vector<WorldLabel> out;
+    for (auto* d : app.FindObjectsOfType<progression::UnlockablePadDisplay>()) {
+        const SceneObject* label = d->label.Get();
+        if (!label || !label->activeInHierarchy()) continue;
+        const auto r = ProjectedQuad(camera, label->transform().position(), d->labelSize);
+        if (r && Overlap(*r, screen)) out.push_back({d->sceneObject().name(), *r});
+    }
+    return out;
+}
+
+// What the interface draws over play: every shown image of the game-play panel (the counters
+// along the top edge), found by walking the interface as the renderer does.
+inline std::vector<UiRect> InterfaceBars(Application& app) {
+    std::vector<UiRect> out;
+    WalkInterface(app, [&](const UiElement& e) {
+        const auto* image = e.object->GetComponent<Image>();
+        if (!image || !image->isActiveAndEnabled() || e.group.alpha <= 0.0f) return;
+        for (const Transform* t = &e.object->transform(); t; t = t->parent())
+            if (t->sceneObject().name() == "GamePlayPanel") {
+                out.push_back(e.placed.rect);
+                return;
+            }
+    });
+    return out;
+}
+
+// No bubble covers another, and no price lies under the interface or over the cook. `seen` counts
+// the labels checked.
+inline void ExpectLabelsReadable(Application& app, const std::string& when, int& seen) {
+    const Camera* camera = Camera::main(app);
+    ASSERT_NE(camera, nullptr);
+    const std::vector<WorldLabel> bubbles = BubbleRects(app, *camera);
+    for (std::size_t i = 0; i < bubbles.size(); ++i)
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+            EXPECT_FALSE(Overlap(bubbles[i].rect, bubbles[j].rect))
+                << when << ": the bubbles of " << bubbles[i].what << " and " << bubbles[j].what
+                << " overlap: " << bubbles[i].rect.min.x << "," << bubbles[i].rect.min.y << " - "
+                << bubbles[i].rect.max.x << "," << bubbles[i].rect.max.y << " / "
+                << bubbles[j].rect.min.x << "," << bubbles[j].rect.min.y << " - "
+                << bubbles[j].rect.max.x << "," << bubbles[j].rect.max.y;
+    const std::vector<UiRect> bars = InterfaceBars(app);
+    const std::vector<WorldLabel> prices = PriceRects(app, *camera);
+    for (const WorldLabel& price : prices)
+        for (const UiRect& bar : bars)
+            EXPECT_FALSE(Overlap(price.rect, bar))
+                << when << ": the price of " << price.what << " lies under the interface";
+    // The cook's body as its capsule stands, facing the camera.
+    if (const SceneObject* cook = app.FindWithTag("Player")) {
+        if (const auto* body = cook->GetComponent<CapsuleCollider>()) {
+            const auto rect = ProjectedQuad(*camera, cook->transform().position() + body->center,
+                                            {2.0f * body->radius, body->height});
+            for (const WorldLabel& price : prices)
+                EXPECT_FALSE(rect && Overlap(price.rect, *rect))
+                    << when << ": the price of " << price.what << " covers the cook";
+        }
+    }
+    seen += static_cast<int>(bubbles.size() + prices.size());
 }
 
 }  // namespace bistro::platform::rendertest

@@ -3,6 +3,9 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/input/Screen.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/World1ShotChecks.h"
@@ -90,7 +93,7 @@ TEST(World1Shot, PadsShowTheIconOfWhatTheyBring) {
     SceneObject* pad = available.front();
     app.FindWithTag("Player")->transform().SetPosition({100.0f, 0.0f, 100.0f});
     for (Transform* child : pad->transform().children())
-        for (const char* over : {"Coin", "ProgressBack", "Progress", "Price"})
+        for (const char* over : {"Coin", "PriceLabel"})
             if (child->sceneObject().name() == over) child->sceneObject().SetActive(false);
     Transform& rig = camera->transform();
     SpriteRenderer& icon = *pad->GetComponentInChildren<SpriteRenderer>();
@@ -127,6 +130,26 @@ TEST(World1Shot, NoSkyPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
         EXPECT_GT(TargetsInView(app, *camera, shot), 0)
             << "nothing to walk to in view after " << seconds << " s";
     }
+}
+
+// The labels over the world as the game camera projects them, from a fresh save played by the
+// autoplayer: customers' bubbles never cover each other and no pad's price lies under the
+// counters, checked twice a second and at the moments the pictures are taken.
+TEST(World1Shot, BubblesStayApartAndPricesOutFromUnderTheInterface) {
+    Application app(ShotConfig());
+    int frame = 0, seen = 0, bubbles = 0;
+    const std::set<int> moments = {5 * 60, 60 * 60, 300 * 60, 1800 * 60};
+    ASSERT_TRUE(PlayWorld1(app, 1800 * 60, [&] {
+        ++frame;
+        // The first fault is enough to read; later frames would repeat it.
+        if (::testing::Test::HasFailure() || (frame % 30 != 0 && !moments.count(frame))) return;
+        if (!app.activeScene() || app.activeScene()->name() != "World1") return;  // still booting
+        ExpectLabelsReadable(app, std::to_string(frame / 60) + " s", seen);
+        if (const Camera* camera = Camera::main(app))
+            bubbles += static_cast<int>(BubbleRects(app, *camera).size());
+    }));
+    EXPECT_GT(bubbles, 100) << "customers showed bubbles in view";
+    EXPECT_GT(seen, bubbles) << "prices were in view too";
 }
 
 }  // namespace world1_shot_test
