@@ -78,6 +78,7 @@ TEST(NavCrowdReachTest, StandingAgentsSitOutUnlessSomeoneMayReachThem) {
 TEST(NavCrowdReachTest, FindsTheSameFarApartAsInOneCell) {
     // Bodies spread over a large floor, in cells of their own and across cell edges.
     std::vector<CrowdBody> bodies;
+    bodies.reserve(42);
     for (int i = 0; i < 40; ++i) bodies.push_back(Standing(static_cast<float>(i) * 7.3f, -50.0f));
     bodies.push_back(Walking(-0.2f, -50.0f));
     bodies.push_back(Walking(7.3f * 20 + 0.5f, -50.0f));
