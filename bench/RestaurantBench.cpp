@@ -35,6 +35,12 @@ int ErrorsIn(const ScopedLogCapture& log) {
     return errors;
 }
 
+// Apart from the warm-up so that callgrind's --toggle-collect can count the timed frames
+// alone.
+[[gnu::noinline]] void StressFrame(Application& app) {
+    app.Frame(kFrame);
+}
+
 void BM_CustomerStress(benchmark::State& state) {
     const int customers = static_cast<int>(state.range(0));
     Log::SetQuiet(true);
@@ -48,7 +54,7 @@ void BM_CustomerStress(benchmark::State& state) {
     const std::int64_t stepsBefore = app.time().physicsStepCount;
     const std::int64_t returnedBefore = restaurant.Returned();
     for (auto _ : state) {
-        app.Frame(kFrame);
+        StressFrame(app);
         state.PauseTiming();
         restaurant.Tend();
         state.ResumeTiming();

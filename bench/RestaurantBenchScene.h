@@ -84,6 +84,18 @@ public:
         toArrive_ = customers;
     }
 
+    // The floor the sections stand on, width by depth in metres, for that many customers.
+    static glm::vec2 FloorSize(int customers) {
+        const int sections =
+            std::max(1, (customers + kCustomersPerSection - 1) / kCustomersPerSection);
+        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(sections))));
+        const int rows = (sections + columns - 1) / columns;
+        return {static_cast<float>(columns) * kSectionPitch,
+                static_cast<float>(rows) * kSectionPitch};
+    }
+    // The floor's mesh is built with cells this wide.
+    static constexpr float kFloorCellSize = 0.2f;
+
     int SectionCount() const { return sectionCount_; }
     std::int64_t Returned() const { return returned_; }
 
@@ -190,11 +202,10 @@ private:
     }
 
     void Floor() {
-        const int rows = (sectionCount_ + columns_ - 1) / columns_;
-        testkit::NavFloor(scene_, static_cast<float>(columns_) * kSectionPitch,
-                          static_cast<float>(rows) * kSectionPitch);
+        const glm::vec2 size = FloorSize(customers_);
+        testkit::NavFloor(scene_, size.x, size.y);
         testkit::NavSurface(scene_, [](platform::NavMeshSurface& s) {
-            s.cellSize = 0.2f;
+            s.cellSize = kFloorCellSize;
         })->BuildNavMesh();
     }
 

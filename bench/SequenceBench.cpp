@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/sequence/SequenceScheduler.h"
+#include "platform/sequence/SequenceSignal.h"
 
 namespace bistro::platform {
 namespace {
@@ -63,6 +64,44 @@ void BM_SequenceFrameTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_SequenceFrameTick)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+Sequence LongWait(std::int64_t* work) {
+    for (;;) {
+        co_await WaitSeconds(3600.0f);
+        ++*work;
+    }
+}
+
+Sequence OnSignal(SequenceSignal* signal, std::int64_t* work) {
+    for (;;) {
+        co_await signal->Wait();
+        ++*work;
+    }
+}
+
+// A hundred sequences that resume every frame beside range(0) that sleep: half on an hour's
+// wait, half on a signal that never fires. The frame should cost the same whatever their
+// number.
+void BM_SequenceSleepers(benchmark::State& state) {
+    const auto sleepers = static_cast<int>(state.range(0));
+    Time time;
+    SequenceScheduler scheduler(time);
+    SequenceSignal never;
+    std::int64_t work = 0;
+    for (int i = 0; i < 100; ++i) scheduler.Start(nullptr, EveryFrame(&work));
+    for (int i = 0; i < sleepers; ++i) {
+        if (i % 2 == 0) {
+            scheduler.Start(nullptr, LongWait(&work));
+        } else {
+            scheduler.Start(nullptr, OnSignal(&never, &work));
+        }
+    }
+    for (int i = 0; i < 10; ++i) AdvanceFrame(time, scheduler);
+    for (auto _ : state) AdvanceFrame(time, scheduler);
+    benchmark::DoNotOptimize(work);
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_SequenceSleepers)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Starting a sequence (allocating its frame, running it to its first wait) and stopping it.
 void BM_SequenceStartStop(benchmark::State& state) {

@@ -47,24 +47,41 @@ bool NavCrowd::Moving(Motion m) {
 // keep it from ever arriving.
 dtCrowdAgentParams NavCrowd::ParamsOf(const NavMeshAgent& a) {
     const bool planning = a.motion_ == Motion::Pending || a.motion_ == Motion::Walking;
+    return WalkerParams(a.radius, a.height, a.speed, a.acceleration, a.avoidancePriority,
+                        a.obstacleAvoidance && planning);
+}
+
+dtCrowdAgentParams NavCrowd::WalkerParams(float radius, float height, float speed,
+                                          float acceleration, int priority, bool avoidance) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
-    p.radius = std::max(a.radius, 0.01f);
-    p.height = std::max(a.height, 0.01f);
-    p.maxAcceleration = std::max(a.acceleration, 0.0f);
-    p.maxSpeed = std::max(a.speed, 0.0f);
+    p.radius = std::max(radius, 0.01f);
+    p.height = std::max(height, 0.01f);
+    p.maxAcceleration = std::max(acceleration, 0.0f);
+    p.maxSpeed = std::max(speed, 0.0f);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (a.obstacleAvoidance && planning) {
+    if (avoidance) {
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         p.separationWeight =
-            kMaxSeparation * static_cast<float>(std::clamp(a.avoidancePriority, 0, 99)) / 99.0f;
+            kMaxSeparation * static_cast<float>(std::clamp(priority, 0, 99)) / 99.0f;
         if (p.separationWeight > 0.0f) p.updateFlags |= DT_CROWD_SEPARATION;
     }
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
+}
+
+// Adaptive sampling of medium quality: good enough for people in a room, and cheap enough
+// for a thousand of them.
+void NavCrowd::SetAvoidanceQuality(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams avoid = *crowd.getObstacleAvoidanceParams(0);
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 2;
+    crowd.setObstacleAvoidanceParams(0, &avoid);
 }
 
 NavCrowd::NavCrowd(std::shared_ptr<NavMeshData> mesh, int capacity, float maxRadius)
@@ -77,14 +94,7 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMeshData> mesh, int capacity, float maxRad
         return;
     }
     crowd_->getEditableFilter(0)->setIncludeFlags(NavMeshData::kWalkFlag);
-    // Adaptive sampling of medium quality: good enough for people in a room, and cheap
-    // enough for a thousand of them.
-    dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
-    avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 5;
-    avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 2;
-    crowd_->setObstacleAvoidanceParams(0, &avoid);
+    SetAvoidanceQuality(*crowd_);
 }
 
 NavCrowd::~NavCrowd() {
@@ -128,6 +138,16 @@ void NavCrowd::PlaceAt(NavMeshAgent& a, glm::vec3 p, dtPolyRef ref) {
     a.lastCrowdPos_ = p;
     a.pin_ = p;
     a.pinRef_ = ref;
+}
+
+void NavCrowd::PinBack(NavMeshAgent& a, dtCrowdAgent& ag) {
+    ag.corridor.reset(a.pinRef_, &a.pin_.x);
+    Set(ag.npos, a.pin_);
+    Set(ag.vel, glm::vec3(0.0f));
+    Set(ag.dvel, glm::vec3(0.0f));
+    Set(ag.nvel, glm::vec3(0.0f));
+    ag.ncorners = 0;
+    a.lastCrowdPos_ = a.pin_;
 }
 
 void NavCrowd::Show(NavMeshAgent& a, glm::vec3 p, glm::vec3 exact) {
@@ -296,10 +316,54 @@ void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt) {
             SendParams(*a);
         }
     }
+    SitOut(agents, dt);
     crowd_->update(dt, nullptr);
+    ComeBack();
     for (NavMeshAgent* a : agents) {
         if (dtCrowdAgent* ag = AgentOf(*a)) PostStep(*a, *ag, dt);
     }
+}
+
+void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
+    bodies_.clear();
+    bodyAgents_.clear();
+    for (NavMeshAgent* a : agents) {
+        dtCrowdAgent* ag = AgentOf(*a);
+        if (!ag) continue;
+        CrowdBody b;
+        b.x = ag->npos[0];
+        b.z = ag->npos[2];
+        b.radius = ag->params.radius;
+        b.standing = !Moving(a->motion_) && ag->state == DT_CROWDAGENT_STATE_WALKING;
+        // A little over the fastest the step may move it: Detour's sampling allows 1 mm/s.
+        b.stride =
+            b.standing ? 0.0f : (std::max(Speed2D(ag->vel), ag->params.maxSpeed) + 0.01f) * dt;
+        b.push = CrowdReach::MaxPush(b.radius, maxRadius_,
+                                     std::max(Speed2D(ag->dvel), ag->params.maxSpeed));
+        bodies_.push_back(b);
+        bodyAgents_.push_back(ag);
+    }
+    reach_.Find(bodies_, untouchable_);
+    sittingOut_.clear();
+    for (std::size_t i = 0; i < bodyAgents_.size(); ++i) {
+        if (!untouchable_[i]) continue;
+        // Out of Detour's update, still in its neighbour grid: the others see it and steer
+        // round it as before.
+        bodyAgents_[i]->state = DT_CROWDAGENT_STATE_INVALID;
+        sittingOut_.push_back(bodyAgents_[i]);
+    }
+}
+
+void NavCrowd::ComeBack() {
+    for (dtCrowdAgent* ag : sittingOut_) {
+        ag->state = DT_CROWDAGENT_STATE_WALKING;
+        // What the update does to an agent with no path, kept so that the next walk starts
+        // from the same polygon: a spot on an edge between polygons settles into one of them.
+        ag->corridor.movePosition(ag->npos, mesh_->query(), crowd_->getFilter(0));
+        Set(ag->npos, V(ag->corridor.getPos()));
+        ag->corridor.reset(ag->corridor.getFirstPoly(), ag->npos);
+    }
+    sittingOut_.clear();
 }
 
 void NavCrowd::PreStep(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {
@@ -408,7 +472,7 @@ void NavCrowd::PostStep(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {
         case Motion::Halted: {
             // Hold the spot against shoves from passing agents.
             const glm::vec3 p = V(ag.npos);
-            if (p != a.pin_) PlaceAt(a, a.pin_, a.pinRef_);
+            if (p != a.pin_) PinBack(a, ag);
             Set(ag.vel, glm::vec3(0.0f));
             break;
         }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/nav/NavCrowdReach.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshData.h"
 
@@ -49,6 +50,13 @@ public:
     // One crowd update of dt seconds for these (registered) agents.
     void Step(const std::vector<NavMeshAgent*>& agents, float dt);
 
+    // What every crowd of ours runs with, for a benchmark that drives Detour directly: the
+    // parameters of an agent finding its way around others (avoidance on), and the
+    // avoidance sampling set on a new crowd.
+    static dtCrowdAgentParams WalkerParams(float radius, float height, float speed,
+                                           float acceleration, int priority, bool avoidance);
+    static void SetAvoidanceQuality(dtCrowd& crowd);
+
 private:
     using Motion = NavMeshAgent::Motion;
     static bool Moving(Motion m);
@@ -57,6 +65,12 @@ private:
     dtCrowdAgent* AgentOf(const NavMeshAgent& a);
     void SendParams(NavMeshAgent& a);
     void PlaceAt(NavMeshAgent& a, glm::vec3 p, dtPolyRef ref);
+    // A standing agent shoved off its spot goes back onto it. Its wall map was made there
+    // and stays: only a walk uses it, and a new walk makes it anew.
+    void PinBack(NavMeshAgent& a, dtCrowdAgent& ag);
+    // Standing agents that no one can touch in this update sit it out (see NavCrowdReach).
+    void SitOut(const std::vector<NavMeshAgent*>& agents, float dt);
+    void ComeBack();
     // Shows the agent at the mesh point p: exactly at `exact` when that is the same spot.
     void Show(NavMeshAgent& a, glm::vec3 p, glm::vec3 exact);
     void Halt(NavMeshAgent& a, NavMeshPathStatus status);
@@ -72,6 +86,11 @@ private:
     dtCrowd* crowd_ = nullptr;
     int capacity_ = 0;
     float maxRadius_ = 0.0f;
+    CrowdReach reach_;
+    std::vector<CrowdBody> bodies_;
+    std::vector<dtCrowdAgent*> bodyAgents_;
+    std::vector<std::uint8_t> untouchable_;
+    std::vector<dtCrowdAgent*> sittingOut_;
 };
 
 }  // namespace bistro::platform

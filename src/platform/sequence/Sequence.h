@@ -128,6 +128,7 @@ enum class SequenceWaitKind : std::uint8_t {
     PhysicsStep,
     Condition,
     SequenceEnd,
+    Signal,
 };
 
 // The clock and frame waits. Trivially destructible, so they are safe in any co_await.

@@ -1,5 +1,6 @@
 #include "platform/sequence/SequenceScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -167,7 +168,8 @@ std::string SequenceScheduler::DescribeWait(std::uint32_t index) const {
         case SequenceWaitKind::Realtime: {
             const bool game = state.wait == SequenceWaitKind::GameTime;
             double left = 0.0;
-            for (const auto* list : {&parked_[PhaseOf(state.wait)], &deferred_}) {
+            for (const auto* list :
+                 {&parked_[PhaseOf(state.wait)], &deferred_, &gameTimed_, &realTimed_}) {
                 for (const Parked& p : *list) {
                     if (p.index == index && p.generation == state.generation &&
                         p.wait == state.wait)
@@ -189,6 +191,8 @@ std::string SequenceScheduler::DescribeWait(std::uint32_t index) const {
             return slots_[index].predicateWanted ? "Until(pred)" : "While(pred)";
         case SequenceWaitKind::SequenceEnd:
             return "WaitFor(sequence)";
+        case SequenceWaitKind::Signal:
+            return "WaitSignal";
         case SequenceWaitKind::None:
             break;
     }
@@ -211,11 +215,22 @@ void SequenceScheduler::Tick(SequencePhase phase) {
     // reach them and `parked` can be compacted in place.
     tickingPhase_ = static_cast<std::size_t>(phase);
     ResumeEndWaiters();
+    if (phase == SequencePhase::AfterUpdate) CollectWoken();
     std::vector<Parked>& parked = parked_[tickingPhase_];
     std::size_t kept = 0;
     const std::size_t count = parked.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Parked entry = parked[i];
+    std::size_t woken = 0;
+    // The list and the woken sleepers are each in the order they began waiting: merged, the
+    // tick resumes in that order, as if the sleepers had sat in the list all along.
+    for (std::size_t i = 0; i < count || woken < wokenNow_.size();) {
+        if (woken < wokenNow_.size() && (i == count || wokenNow_[woken].order < parked[i].order)) {
+            const Parked entry = wokenNow_[woken++];
+            if (!IsParked(entry.index, entry.generation, entry.wait)) continue;
+            Resume(entry.index);
+            ResumeEndWaiters();
+            continue;
+        }
+        const Parked entry = parked[i++];
         if (!IsParked(entry.index, entry.generation, entry.wait)) continue;
         if (!IsDue(entry)) {
             if (IsParked(entry.index, entry.generation, entry.wait)) parked[kept++] = entry;
@@ -224,10 +239,72 @@ void SequenceScheduler::Tick(SequencePhase phase) {
         Resume(entry.index);
         ResumeEndWaiters();
     }
+    wokenNow_.clear();
     parked.resize(kept);
-    parked.insert(parked.end(), deferred_.begin(), deferred_.end());
+    for (const Parked& entry : deferred_) {
+        if (entry.sleeps) {
+            QueueTimed(entry);
+        } else {
+            parked.push_back(entry);
+        }
+    }
     deferred_.clear();
     inTick_ = false;
+}
+
+std::vector<SequenceScheduler::Parked>& SequenceScheduler::TimedQueue(SequenceWaitKind wait) {
+    return wait == SequenceWaitKind::GameTime ? gameTimed_ : realTimed_;
+}
+
+void SequenceScheduler::QueueTimed(const Parked& entry) {
+    std::vector<Parked>& heap = TimedQueue(entry.wait);
+    // Stopped sequences leave their entries behind; once they are the most, sweep them out.
+    if (heap.size() >= 64 && heap.size() >= 2 * running_) {
+        std::erase_if(heap,
+                      [this](const Parked& p) { return !IsParked(p.index, p.generation, p.wait); });
+        std::make_heap(heap.begin(), heap.end(), LaterDue{});
+    }
+    heap.push_back(entry);
+    std::push_heap(heap.begin(), heap.end(), LaterDue{});
+}
+
+void SequenceScheduler::CollectWoken() {
+    wokenNow_.clear();
+    const auto takeDue = [this](std::vector<Parked>& heap, double now) {
+        while (!heap.empty() && now >= heap.front().due) {
+            std::pop_heap(heap.begin(), heap.end(), LaterDue{});
+            wokenNow_.push_back(heap.back());
+            heap.pop_back();
+        }
+    };
+    takeDue(gameTimed_, time_.time);
+    takeDue(realTimed_, time_.unscaledTime);
+    wokenNow_.insert(wokenNow_.end(), signalled_.begin(), signalled_.end());
+    signalled_.clear();
+    std::sort(wokenNow_.begin(), wokenNow_.end(),
+              [](const Parked& a, const Parked& b) { return a.order < b.order; });
+}
+
+void SequenceScheduler::ParkSignal(std::uint32_t index) {
+    states_[index].wait = SequenceWaitKind::Signal;
+    slots_[index].signalOrder = nextOrder_++;
+    slots_[index].signalled = false;
+}
+
+void SequenceScheduler::Wake(SequenceHandle handle) {
+    if (!IsParked(handle.index, handle.generation, SequenceWaitKind::Signal)) return;
+    Slot& slot = slots_[handle.index];
+    if (slot.signalled) return;
+    slot.signalled = true;
+    Parked& entry = signalled_.emplace_back();
+    entry.index = handle.index;
+    entry.generation = handle.generation;
+    entry.wait = SequenceWaitKind::Signal;
+    entry.endsOnStopRequest = false;
+    entry.notBeforeFrame = 0;
+    entry.due = 0.0;
+    entry.order = slot.signalOrder;
+    entry.sleeps = false;
 }
 
 void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait, float seconds,
@@ -238,6 +315,7 @@ void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait
     // parked during it.
     std::int64_t notBeforeFrame = time_.frameCount;
     double due = 0.0;
+    bool sleeps = false;
     if (wait == SequenceWaitKind::NextFrame) {
         notBeforeFrame = time_.frameCount + 1;
     } else if (wait == SequenceWaitKind::GameTime || wait == SequenceWaitKind::Realtime) {
@@ -246,8 +324,10 @@ void SequenceScheduler::ParkFrameWait(std::uint32_t index, SequenceWaitKind wait
         bool positive = seconds > 0.0f;
         due = now + (positive ? static_cast<double>(seconds) : 0.0);
         if (!positive) notBeforeFrame = time_.frameCount + 1;
+        sleeps = positive && !endsOnStopRequest;
     }
-    Park(PhaseOf(wait), {index, state.generation, wait, endsOnStopRequest, notBeforeFrame, due});
+    Park(PhaseOf(wait),
+         {index, state.generation, wait, endsOnStopRequest, notBeforeFrame, due, 0, sleeps});
 }
 
 void SequenceScheduler::ParkCondition(std::uint32_t index, std::function<bool()>* predicate,
@@ -259,7 +339,7 @@ void SequenceScheduler::ParkCondition(std::uint32_t index, std::function<bool()>
     state.wait = SequenceWaitKind::Condition;
     Park(PhaseOf(SequenceWaitKind::Condition),
          {index, state.generation, SequenceWaitKind::Condition, endsOnStopRequest,
-          time_.frameCount + 1, 0.0});
+          time_.frameCount + 1, 0.0, 0, false});
 }
 
 bool SequenceScheduler::ParkUntilEnded(std::uint32_t index, SequenceHandle target) {
@@ -274,8 +354,14 @@ bool SequenceScheduler::ParkUntilEnded(std::uint32_t index, SequenceHandle targe
     return true;
 }
 
-void SequenceScheduler::Park(std::size_t phase, const Parked& entry) {
-    std::vector<Parked>& list = inTick_ && phase == tickingPhase_ ? deferred_ : parked_[phase];
+void SequenceScheduler::Park(std::size_t phase, Parked entry) {
+    entry.order = nextOrder_++;
+    const bool ticking = inTick_ && phase == tickingPhase_;
+    if (entry.sleeps && !ticking) {
+        QueueTimed(entry);
+        return;
+    }
+    std::vector<Parked>& list = ticking ? deferred_ : parked_[phase];
     // Field by field into the new element: copying the aggregate through the stack stalls on
     // store forwarding, which showed as the top cost of a busy frame.
     Parked& parked = list.emplace_back();
@@ -285,6 +371,8 @@ void SequenceScheduler::Park(std::size_t phase, const Parked& entry) {
     parked.endsOnStopRequest = entry.endsOnStopRequest;
     parked.notBeforeFrame = entry.notBeforeFrame;
     parked.due = entry.due;
+    parked.order = entry.order;
+    parked.sleeps = entry.sleeps;
 }
 
 void SequenceScheduler::TransferTo(std::uint32_t index, Sequence::Handle frame) {
@@ -373,6 +461,7 @@ void SequenceScheduler::Resume(std::uint32_t index) {
     states_[index].wait = SequenceWaitKind::None;
     Slot& slot = slots_[index];
     slot.predicate = nullptr;
+    slot.signalled = false;
     Run(index, slot.leaf);
 }
 

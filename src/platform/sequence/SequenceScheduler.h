@@ -8,6 +8,10 @@
 // tick of any phase when the target was stopped outside the ticks.
 // A tick resumes only sequences that were already waiting when it began, in the order they
 // began waiting, so a sequence that suspends during a tick is never resumed by that same tick.
+//
+// Waits that only time or an event can end sleep: a timed wait sits in a queue ordered by
+// when it is due, and a tick looks only at the front of it; a sequence waiting on a
+// SequenceSignal is touched only when the signal fires. Neither is looked at every frame.
 // Frame identity comes from Time::frameCount; times from Time::time and Time::unscaledTime.
 //
 // Single-threaded: everything runs on the main thread. Start, Stop and StopAll may be called
@@ -76,6 +80,8 @@ private:
     friend class FrameWait;
     friend class ConditionWait;
     friend class SequenceEndWait;
+    friend class SignalWait;
+    friend class SequenceSignal;
 
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
@@ -96,6 +102,9 @@ private:
         std::uint32_t nextFree = kNoSlot;
         bool predicateWanted = true;
         bool stopRequested = false;
+        // While waiting on a signal: when it began, and whether the signal has fired.
+        std::uint64_t signalOrder = 0;
+        bool signalled = false;
     };
 
     // The part of a slot a tick reads for every parked entry, kept apart in a dense array so
@@ -118,6 +127,16 @@ private:
         bool endsOnStopRequest;
         std::int64_t notBeforeFrame;
         double due;
+        // When it began waiting, counted over every wait: a tick resumes in this order.
+        std::uint64_t order;
+        // A timed wait that only its time ends: it sleeps in a timed queue.
+        bool sleeps;
+    };
+    // Timed waits by when they are due (the earliest on top of the heap), then by order.
+    struct LaterDue {
+        bool operator()(const Parked& a, const Parked& b) const {
+            return a.due > b.due || (a.due == b.due && a.order > b.order);
+        }
     };
 
     // Called by the awaiters while the sequence in `index` suspends.
@@ -127,7 +146,14 @@ private:
                        bool endsOnStopRequest);
     bool ParkUntilEnded(std::uint32_t index, SequenceHandle target);
     void TransferTo(std::uint32_t index, Sequence::Handle frame);
-    void Park(std::size_t phase, const Parked& entry);
+    void Park(std::size_t phase, Parked entry);
+    // The timed queue of the clock `wait` reads (game time or real time).
+    std::vector<Parked>& TimedQueue(SequenceWaitKind wait);
+    void QueueTimed(const Parked& entry);
+    // Moves the timed waits due now and the signalled waits to wokenNow_, in order.
+    void CollectWoken();
+    void ParkSignal(std::uint32_t index);
+    void Wake(SequenceHandle handle);
 
     std::uint32_t AllocateSlot();
     void LinkOwner(std::uint32_t index);
@@ -150,6 +176,12 @@ private:
     std::array<std::vector<Parked>, 3> parked_;
     // Parked during the tick of their own phase; joins that phase's list when the tick ends.
     std::vector<Parked> deferred_;
+    // Positive waits of game time and of real time that no stop request ends: heaps.
+    std::vector<Parked> gameTimed_, realTimed_;
+    // Sequences whose signal fired, waiting for the next after-update tick.
+    std::vector<Parked> signalled_;
+    std::vector<Parked> wokenNow_;  // a tick's share of the two above, in order
+    std::uint64_t nextOrder_ = 0;
     std::size_t tickingPhase_ = 0;
     // Sequences whose WaitFor target has ended, resumed by the next (or current) tick.
     std::vector<SequenceHandle> endedWaits_;

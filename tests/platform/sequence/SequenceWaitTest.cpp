@@ -69,6 +69,26 @@ TEST(SequenceWaitTest, ATickResumesInTheOrderTheWaitsBegan) {
                                      "B@2:update", "C@2:update", "A@2:update"}));
 }
 
+Sequence AfterWait(Loop* loop, std::string label, FrameWait wait) {
+    co_await wait;
+    loop->Mark(label);
+}
+
+TEST(SequenceWaitTest, TimedWaitsDueTogetherResumeAmongTheOthersInTheOrderTheyBegan) {
+    Loop loop;
+    // Frames are 0.25 s: all of these are due in the tick of frame 1.
+    loop.scheduler.Start(nullptr, AfterWait(&loop, "game", WaitSeconds(0.5f)));
+    loop.scheduler.Start(nullptr, AfterWait(&loop, "later", WaitSeconds(0.75f)));
+    loop.scheduler.Start(nullptr, EveryFrame(&loop, "each", NextFrame()));
+    loop.scheduler.Start(nullptr, AfterWait(&loop, "real", WaitRealtime(0.5f)));
+    loop.scheduler.Start(nullptr, AfterWait(&loop, "stoppable", WaitSeconds(0.5f).OrStopRequest()));
+    loop.scheduler.Start(nullptr, AfterWait(&loop, "short", WaitSeconds(0.25f)));
+    loop.Frames(3);
+    EXPECT_EQ(loop.journal,
+              (Journal{"short@0:update", "game@1:update", "each@1:update", "real@1:update",
+                       "stoppable@1:update", "later@2:update", "each@2:update"}));
+}
+
 Sequence WaitThenRecord(Loop* loop, bool realtime, float seconds, std::int64_t* resumedAt) {
     co_await (realtime ? WaitRealtime(seconds) : WaitSeconds(seconds));
     *resumedAt = loop->time.frameCount;
