@@ -1,6 +1,7 @@
 #pragma once
 // A node of a scene: a name, an active flag, a transform and its components.
 // Its scene owns it; objects are destroyed at the end of the frame (Application::Destroy).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -63,6 +64,7 @@ private:
     friend class Scene;
     friend class Application;
     friend class Component;
+    friend class ComponentLists;
 
     std::vector<Transform*>& SiblingRoots();
     void ReparentBegin();
@@ -74,6 +76,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     Scene* scene_;
+    std::uint64_t sceneOrder_ = 0;  // its place among its scene's objects (ComponentLists)
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
