@@ -97,6 +97,7 @@ void BM_RenderListWorld1FullyUnlocked(benchmark::State& state) {
     }
     RenderListBuilder builder;
     RenderList list;
+    builder.Build(app, 9.0f / 16.0f, 1.0f / 60.0f, list);  // the sprite atlas is made on first use
     for (auto _ : state) {
         MeasuredBuild(builder, app, list);
         benchmark::DoNotOptimize(list.instanceCount());

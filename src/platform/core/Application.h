@@ -213,8 +213,6 @@ private:
     template <class F>
     void ForEachLoadedScene(F&& f) const;
     static bool Found(const Component& c, bool includeInactive);
-    template <class T>
-    static T* As(Component* c);
 
     AppConfig config_;
     // Before the scenes: their objects leave its lists as they are destroyed.
@@ -266,21 +264,12 @@ inline bool Application::Found(const Component& c, bool includeInactive) {
 }
 
 template <class T>
-T* Application::As(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>) {
-        return static_cast<T*>(c);
-    } else {
-        return dynamic_cast<T*>(c);  // an interface beside Component
-    }
-}
-
-template <class T>
 std::vector<T*> Application::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     const std::size_t slot = registry_.Ask<AnyOf<T>>();
     ForEachLoadedScene([&](Scene& s) {
         for (Component* c : s.ComponentsOf(slot)) {
-            if (Found(*c, includeInactive)) out.push_back(As<T>(c));
+            if (Found(*c, includeInactive)) out.push_back(ComponentAs<T>(c));
         }
     });
     return out;
@@ -294,7 +283,7 @@ T* Application::FindObjectOfType(bool includeInactive) const {
         if (found) return;
         for (Component* c : s.ComponentsOf(slot)) {
             if (Found(*c, includeInactive)) {
-                found = As<T>(c);
+                found = ComponentAs<T>(c);
                 return;
             }
         }

@@ -27,14 +27,17 @@ void ComponentRegistry::Know(std::size_t slot, Matcher m) {
     asked_.push_back(slot);
 }
 
-const std::vector<std::size_t>& ComponentRegistry::SlotsOf(Component& c) {
+ComponentKind& ComponentRegistry::Refresh(Component& c) {
     ComponentKind*& kind = c.kind_;
     if (!kind) kind = &kinds_[std::type_index(typeid(c))];
     for (; kind->checked < asked_.size(); ++kind->checked) {
         const std::size_t slot = asked_[kind->checked];
-        if (matchers_[slot](c)) kind->slots.push_back(slot);
+        if (!matchers_[slot](c)) continue;
+        kind->slots.push_back(slot);
+        if (slot >= kind->answers.size()) kind->answers.resize(slot + 1, false);
+        kind->answers[slot] = true;
     }
-    return kind->slots;
+    return *kind;
 }
 
 void ComponentLists::Add(Component& c, ComponentRegistry& registry) {

@@ -15,13 +15,14 @@
 // once per question.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-namespace bistro::platform {
+#include "platform/core/Component.h"
 
-class Component;
+namespace bistro::platform {
 
 // A lookup: components of any of the classes Ts (or of classes derived from them).
 template <class... Ts>
@@ -35,7 +36,18 @@ struct AnyOf {
 struct ComponentKind {
     std::size_t checked = 0;         // lookups tested so far, in the order they were asked
     std::vector<std::size_t> slots;  // those it answers
+    std::vector<bool> answers;       // by slot
 };
+
+// A component found by a lookup of T, as a T.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
+}
 
 class ComponentRegistry {
 public:
@@ -58,7 +70,12 @@ public:
     Matcher matcher(std::size_t slot) const { return matchers_[slot]; }
 
     // The lookups that `c` answers. Call it while `c` is whole (not from its destructor).
-    const std::vector<std::size_t>& SlotsOf(Component& c);
+    const std::vector<std::size_t>& SlotsOf(Component& c) { return Current(c).slots; }
+    // Whether `c` answers a lookup: what a dynamic_cast would say, tested once per class.
+    bool Answers(Component& c, std::size_t slot) {
+        const ComponentKind& k = Current(c);
+        return slot < k.answers.size() && k.answers[slot];
+    }
 
     // Order of objects in their scenes: each adoption takes the next number.
     std::uint64_t NextObjectOrder() { return ++lastObjectOrder_; }
@@ -66,12 +83,19 @@ public:
 private:
     static std::size_t NextSlot();
     void Know(std::size_t slot, Matcher m);
+    inline ComponentKind& Current(Component& c);
+    ComponentKind& Refresh(Component& c);
 
     std::vector<Matcher> matchers_;   // by slot; empty where never asked
     std::vector<std::size_t> asked_;  // slots in the order they were first asked
     std::unordered_map<std::type_index, ComponentKind> kinds_;
     std::uint64_t lastObjectOrder_ = 0;
 };
+
+inline ComponentKind& ComponentRegistry::Current(Component& c) {
+    ComponentKind* k = c.kind_;
+    return k && k->checked == asked_.size() ? *k : Refresh(c);
+}
 
 // One scene's lists, by slot.
 class ComponentLists {

@@ -20,6 +20,10 @@ Application& SceneObject::app() const {
     return scene_->app();
 }
 
+ComponentRegistry& SceneObject::registry() const {
+    return scene_->app().registry_;
+}
+
 std::vector<Transform*>& SceneObject::SiblingRoots() {
     return scene_->roots_;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::platform {
@@ -58,6 +59,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool isDestroyQueued() const { return destroyQueued_; }
+    // The application's registry: it answers "is this component a T" without a dynamic_cast.
+    ComponentRegistry& registry() const;
 
 private:
     friend class Transform;
@@ -105,18 +108,22 @@ T* SceneObject::AddComponentWith(F configure) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+    ComponentRegistry& r = registry();
+    const std::size_t slot = r.Ask<AnyOf<T>>();
     for (const auto& c : components_) {
         if (c->destroyQueued_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (r.Answers(*c, slot)) return ComponentAs<T>(c.get());
     }
     return nullptr;
 }
 
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
+    ComponentRegistry& r = registry();
+    const std::size_t slot = r.Ask<AnyOf<T>>();
     for (const auto& c : components_) {
         if (c->destroyQueued_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (r.Answers(*c, slot)) out.push_back(ComponentAs<T>(c.get()));
     }
 }
 
@@ -160,6 +167,15 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> out;
     CollectInChildren(out, includeInactive);
     return out;
+}
+
+// `c` as a T, or nullptr: what dynamic_cast<T*>(c) gives, answered from the registry's
+// knowledge of c's class (a failed dynamic_cast compares class names along the hierarchy).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    ComponentRegistry& r = c->sceneObject().registry();
+    return r.Answers(*c, r.Ask<AnyOf<T>>()) ? ComponentAs<T>(c) : nullptr;
 }
 
 template <class T>

@@ -112,14 +112,14 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
     for (Component* c : drawn_) {
         if (!c->isActiveAndEnabled()) continue;
         const SceneObject& o = c->sceneObject();
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+        if (auto* mesh = ComponentCast<MeshRenderer>(c)) {
             if (!mesh->visible) continue;
             MeshBatch& batch = out.batch(mesh->mesh);
             (mesh->castShadows ? batch.casters : batch.nonCasters)
                 .push_back({o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
             WearOnHead(o, time,
                        (mesh->castShadows ? batch.casters : batch.nonCasters).back().model);
-        } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
+        } else if (auto* skinned = ComponentCast<SkinnedMeshRenderer>(c)) {
             if (!skinned->visible) continue;
             const Transform& t = o.transform();
             const float height = t.lossyScale().y;
@@ -134,14 +134,14 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
                 (skinned->castShadows ? batch.casters : batch.nonCasters)
                     .push_back({body * p.local, p.color});
             }
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+        } else if (auto* sprite = ComponentCast<SpriteRenderer>(c)) {
             if (sprite->visible && !sprite->sprite.empty())
                 out.quads.push_back(SpriteQuad(*sprite));
-        } else if (auto* text = dynamic_cast<Text*>(c)) {
+        } else if (auto* text = ComponentCast<Text>(c)) {
             if (text->text.empty() || InInterface(o)) continue;
             out.texts.push_back({o.transform().position(), 0.5f * o.transform().lossyScale().y,
                                  ToVec(text->color), text->text});
-        } else if (auto* image = dynamic_cast<Image*>(c)) {
+        } else if (auto* image = ComponentCast<Image>(c)) {
             if (InInterface(o)) continue;
             FacingQuad q;
             q.center = o.transform().position();
