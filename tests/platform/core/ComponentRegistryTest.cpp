@@ -57,6 +57,19 @@ void ExpectSameAsWalk(const Application& app, const std::string& when) {
     }
 }
 
+// What GetComponents must give on one object (no component destroy waiting): the components
+// a dynamic_cast accepts.
+template <class T>
+void ExpectSameAsCast(const SceneObject& o, const std::string& when) {
+    std::vector<T*> cast;
+    for (const auto& c : o.components()) {
+        if (auto* t = dynamic_cast<T*>(c.get())) cast.push_back(t);
+    }
+    SCOPED_TRACE(when);
+    EXPECT_EQ(o.GetComponents<T>(), cast);
+    EXPECT_EQ(o.GetComponent<T>(), cast.empty() ? nullptr : cast.front());
+}
+
 void ExpectAllSameAsWalk(const Application& app, const std::string& when) {
     ExpectSameAsWalk<Base>(app, when + " (Base)");
     ExpectSameAsWalk<Derived>(app, when + " (Derived)");
@@ -292,6 +305,13 @@ TEST_F(ComponentRegistryTest, RandomChangesAlwaysMatchTheWalk) {
                 break;
         }
         check("step " + std::to_string(step), step);
+        if (live()) {
+            const SceneObject& one = *anyObject();
+            ExpectSameAsCast<Base>(one, "GetComponents<Base> at step " + std::to_string(step));
+            ExpectSameAsCast<Interface>(one,
+                                        "GetComponents<Interface> at step " + std::to_string(step));
+            if (step >= 300) ExpectSameAsCast<Derived>(one, "GetComponents<Derived> late");
+        }
         if (HasFailure()) return;
     }
     ASSERT_TRUE(live());
