@@ -81,6 +81,7 @@ void ExpectAllSameAsWalk(const Application& app, const std::string& when) {
 template <class T>
 std::vector<std::string> NamesOf(const std::vector<T*>& found) {
     std::vector<std::string> out;
+    out.reserve(found.size());
     for (const T* c : found) out.push_back(c->sceneObject().name());
     return out;
 }
