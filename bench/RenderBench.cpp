@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "World1FullyUnlocked.h"
 #include "game/Game.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioOutput.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/RenderListBuilder.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
@@ -72,6 +74,40 @@ void BM_RenderListBuildRestaurant(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(list.instanceCount());
 }
 BENCHMARK(BM_RenderListBuildRestaurant)->Unit(benchmark::kMicrosecond);
+
+// One measured build (callgrind: this function's inclusive cost over the iterations, as
+// RestaurantBench.cpp's MeasuredFrame).
+[[gnu::noinline]] void MeasuredBuild(RenderListBuilder& builder, Application& app,
+                                     RenderList& list) {
+    builder.Build(app, 9.0f / 16.0f, 1.0f / 60.0f, list);
+}
+
+// The render list of world 1 in play, as the logic frame benchmark leaves it
+// (World1FullyUnlocked.h): compare it with BM_World1FullyUnlocked.
+void BM_RenderListWorld1FullyUnlocked(benchmark::State& state) {
+    Log::SetQuiet(true);
+    AppConfig config;
+    config.dataDir = game::DefaultDataDir();
+    Application app{std::move(config)};
+    bench::World1Figures figures;
+    if (const Status filled = bench::FillWorld1(app, figures); !filled.ok()) {
+        state.SkipWithError(filled.error().c_str());
+        Log::SetQuiet(false);
+        return;
+    }
+    RenderListBuilder builder;
+    RenderList list;
+    builder.Build(app, 9.0f / 16.0f, 1.0f / 60.0f, list);  // the sprite atlas is made on first use
+    for (auto _ : state) {
+        MeasuredBuild(builder, app, list);
+        benchmark::DoNotOptimize(list.instanceCount());
+    }
+    state.counters["instances"] = static_cast<double>(list.instanceCount());
+    state.counters["quads"] = static_cast<double>(list.quads.size());
+    state.counters["texts"] = static_cast<double>(list.texts.size());
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_RenderListWorld1FullyUnlocked)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<GlWindow> OpenBenchWindow() {
     WindowOptions wo;

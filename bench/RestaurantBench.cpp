@@ -1,32 +1,31 @@
 // Per-frame cost of a running restaurant: a crowd of customers built in code (100, 300 or
 // 1,000 of them spread over collecting, eating and paying), and the shipped world 1 with
-// every pad unlocked, its most customers inside and all its staff at work. Each timed
-// iteration is one 1/60 s frame; the fixed 0.02 s physics steps fall in five frames of six.
+// every pad unlocked, its most customers inside and all its staff at work, with and without a
+// finger held on the screen. Each timed iteration is one 1/60 s frame; the fixed 0.02 s physics
+// steps fall in five frames of six.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "RestaurantBenchScene.h"
-#include "customers/CustomerCountManager.h"
+#include "World1FullyUnlocked.h"
 #include "customers/DishTable.h"
 #include "customers/Humanoid_Customer.h"
 #include "game/Game.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "progression/Unlockable.h"
-#include "staff/Humanoid_Cashier.h"
+#include "platform/input/Pointer.h"
+#include "platform/input/Screen.h"
 #include "staff/Humanoid_Staff.h"
-#include "testkit/World1Boot.h"
 
 namespace bistro::bench {
 namespace {
 
 using namespace bistro::platform;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = kWorld1Frame;
 
 int ErrorsIn(const ScopedLogCapture& log) {
     int errors = 0;
@@ -78,79 +77,45 @@ void BM_CustomerStress(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomerStress)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Frames until `done` holds after one, up to `seconds` of play; false when it never did.
-bool RunUntil(Application& app, const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-        app.Frame(kFrame);
-        if (done()) return true;
-    }
-    return false;
+// One measured frame. Instruction counts come from callgrind: the inclusive cost of this
+// function divided by the benchmark's iterations, e.g.
+//   valgrind --tool=callgrind build/release/bench/bistro_bench
+//       --benchmark_filter=BM_World1 --benchmark_min_time=0.01
+//   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep MeasuredFrame
+[[gnu::noinline]] void MeasuredFrame(Application& app) {
+    app.Frame(kWorld1Frame);
 }
 
-// Every worker is on, and every cashier stands at its register.
-bool StaffAtWork(Application& app) {
-    for (staff::Humanoid_Staff* worker : app.FindObjectsOfType<staff::Humanoid_Staff>(true))
-        if (!worker->sceneObject().activeInHierarchy()) return false;
-    for (staff::Humanoid_Cashier* cashier : app.FindObjectsOfType<staff::Humanoid_Cashier>())
-        if (!cashier->Register() || !cashier->Register()->IsCashierPresent()) return false;
-    return true;
-}
-
-void BM_World1FullyUnlocked(benchmark::State& state) {
+// The shipped world 1 fully unlocked (World1FullyUnlocked.h), with a finger held still on the
+// middle of the screen over the world when `heldFinger` is set: every frame then ray casts it
+// into the interface, as a player's thumb on the joystick does.
+void World1Frame(benchmark::State& state, bool heldFinger) {
     Log::SetQuiet(true);
     ScopedLogCapture log;  // before the application: its teardown may still log
     AppConfig config;
     config.dataDir = game::DefaultDataDir();
     Application app{std::move(config)};
-    auto skip = [&](const std::string& why) {
-        state.SkipWithError(why.c_str());
+    World1Figures figures;
+    if (const Status filled = FillWorld1(app, figures); !filled.ok()) {
+        state.SkipWithError(filled.error().c_str());
         Log::SetQuiet(false);
-    };
-
-    // Started as the game starts: the boot scene, whose world index loads world 1.
-    if (const Status booted = testkit::BootWorld1(app, kFrame); !booted.ok())
-        return skip(booted.error() + " (data from " + game::DefaultDataDir().string() + ")");
-
-    // Every pad, including those that only appear once an earlier one is unlocked.
-    int pads = 0;
-    for (int round = 0; round < 50; ++round) {
-        bool unlockedOne = false;
-        for (progression::Unlockable* pad : app.FindObjectsOfType<progression::Unlockable>(true)) {
-            if (pad->IsUnlocked()) continue;
-            pad->ForceUnlock();
-            unlockedOne = true;
-            ++pads;
-        }
-        for (int i = 0; i < 3; ++i)
-            app.Frame(kFrame);  // unlocked groups appear, the mesh is rebuilt
-        if (!unlockedOne) break;
+        return;
     }
-    if (pads == 0) return skip("world 1 has no pad to unlock");
-    if (app.activeScene()->name() != "World1") return skip("unlocking every pad left world 1");
-
-    auto* count = app.FindObjectOfType<customers::CustomerCountManager>();
-    if (!count) return skip("world 1 has no customer count manager");
-    const bool full = RunUntil(
-        app,
-        [&] { return count->CustomerCount() >= count->MaximumCustomerCount() && StaffAtWork(app); },
-        180.0f);
-    if (!full)
-        return skip("after 3 minutes " + std::to_string(count->CustomerCount()) + " of " +
-                    std::to_string(count->MaximumCustomerCount()) + " customers were inside" +
-                    (StaffAtWork(app) ? "" : " and the staff were not all at work"));
-    // Half a minute more at the limit: cooking, carrying and clearing under way.
-    for (int i = 0; i < 30 * 60; ++i) app.Frame(kFrame);
+    if (heldFinger) {
+        Pointer::Of(app).PointerDown(0, Screen::Of(app).size() * 0.5f);
+        for (int i = 0; i < 3; ++i) app.Frame(kWorld1Frame);  // it is stationary now
+    }
 
     const int errorsBefore = ErrorsIn(log);
     const std::int64_t stepsBefore = app.time().physicsStepCount;
-    for (auto _ : state) app.Frame(kFrame);
+    for (auto _ : state) MeasuredFrame(app);
 
     state.counters["customers"] =
         static_cast<double>(app.FindObjectsOfType<customers::Humanoid_Customer>().size());
-    state.counters["maxCustomers"] = count->MaximumCustomerCount();
+    state.counters["maxCustomers"] = figures.maxCustomers;
     state.counters["staff"] =
         static_cast<double>(app.FindObjectsOfType<staff::Humanoid_Staff>().size());
-    state.counters["padsUnlocked"] = pads;
+    state.counters["padsUnlocked"] = figures.padsUnlocked;
     state.counters["dishTables"] =
         static_cast<double>(app.FindObjectsOfType<customers::DishTable>().size());
     state.counters["objects"] = static_cast<double>(app.activeScene()->objects().size());
@@ -160,7 +125,16 @@ void BM_World1FullyUnlocked(benchmark::State& state) {
     state.counters["errorsLogged"] = ErrorsIn(log) - errorsBefore;
     Log::SetQuiet(false);
 }
+
+void BM_World1FullyUnlocked(benchmark::State& state) {
+    World1Frame(state, false);
+}
 BENCHMARK(BM_World1FullyUnlocked)->Unit(benchmark::kMillisecond);
+
+void BM_World1FullyUnlockedHeldFinger(benchmark::State& state) {
+    World1Frame(state, true);
+}
+BENCHMARK(BM_World1FullyUnlockedHeldFinger)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bistro::bench

@@ -24,7 +24,8 @@ class PlayerBrain {
 public:
     // Between two looks at the restaurant.
     static constexpr double kThinkSeconds = 0.25;  // seconds [Limit: > 0]
-    // Between two scans for new pieces (an unlock or a load also rescans).
+    // Between two looks for the cook, the purse and the trigger volumes (an unlock or a load
+    // also looks again); the pieces themselves are read live (WorldView).
     static constexpr double kScanSeconds = 2.0;  // seconds [Limit: > 0]
     // No chore takes longer than this, walking included.
     static constexpr double kChoreLimitSeconds = 30.0;  // seconds [Limit: > 0]

@@ -22,30 +22,16 @@ namespace bistro::autoplay {
 using namespace bistro::platform;
 
 template <class T>
-std::vector<T*> WorldView::Live(const std::vector<Ref<T>>& refs) {
-    std::vector<T*> out;
-    for (const Ref<T>& r : refs) {
-        if (T* t = r.Get()) out.push_back(t);
-    }
-    return out;
+std::vector<T*> WorldView::All() const {
+    return app_.FindObjectsOfType<T>(/*includeInactive=*/true);
 }
 
 template <class T>
-std::vector<T*> WorldView::Active(const std::vector<Ref<T>>& refs) {
-    std::vector<T*> out;
-    for (const Ref<T>& r : refs) {
-        T* t = r.Get();
-        if (t && t->isActiveAndEnabled()) out.push_back(t);
-    }
+std::vector<T*> WorldView::Active() const {
+    // Active and enabled, as the hooks see them (the lookup's own filter reads the flags only).
+    std::vector<T*> out = All<T>();
+    std::erase_if(out, [](const T* t) { return !t->isActiveAndEnabled(); });
     return out;
-}
-
-template <class T>
-void WorldView::Gather(std::vector<Ref<T>>& out, bool includeInactive) {
-    out.clear();
-    // Inactive ones too: a locked station's parts switch on when it unlocks, and the view
-    // keeps them until the next scan; Active() filters at each use.
-    for (T* t : app_.FindObjectsOfType<T>(includeInactive)) out.emplace_back(t);
 }
 
 characters::Humanoid_Player* WorldView::Cook() const {
@@ -53,76 +39,62 @@ characters::Humanoid_Player* WorldView::Cook() const {
 }
 
 std::vector<progression::Unlockable*> WorldView::Unlockables() const {
-    return Live(unlockables_);
+    return All<progression::Unlockable>();
 }
 
 std::vector<economy::ResourceStack*> WorldView::Stacks() const {
-    return Active(stacks_);
+    return Active<economy::ResourceStack>();
 }
 
 std::vector<economy::ResourceOffloader*> WorldView::Offloaders() const {
-    return Active(offloaders_);
+    return Active<economy::ResourceOffloader>();
 }
 
 std::vector<customers::Register*> WorldView::Registers() const {
-    return Active(registers_);
+    return Active<customers::Register>();
 }
 
 std::vector<customers::DishTable*> WorldView::DishTables() const {
-    return Active(dishTables_);
+    return Active<customers::DishTable>();
 }
 
 std::vector<customers::DiningSeat*> WorldView::Seats() const {
-    return Active(seats_);
+    return Active<customers::DiningSeat>();
 }
 
 std::vector<customers::DiningTable*> WorldView::DiningTables() const {
-    return Active(diningTables_);
+    return Active<customers::DiningTable>();
 }
 
 std::vector<items::ItemGenerator*> WorldView::Shelves() const {
-    return Active(shelves_);
+    return Active<items::ItemGenerator>();
 }
 
 std::vector<items::ItemHolderTransferManager*> WorldView::Transfers() const {
-    return Active(transfers_);
+    return Active<items::ItemHolderTransferManager>();
 }
 
 std::vector<kitchen::CookingTable*> WorldView::CookingTables() const {
-    return Active(cookingTables_);
+    return Active<kitchen::CookingTable>();
 }
 
 std::vector<kitchen::PlayerChefManager*> WorldView::PlayerChefManagers() const {
-    return Active(playerChefs_);
+    return Active<kitchen::PlayerChefManager>();
 }
 
 std::vector<kitchen::DishWasher*> WorldView::Washers() const {
-    return Active(washers_);
+    return Active<kitchen::DishWasher>();
 }
 
 std::vector<kitchen::TrashCan*> WorldView::TrashCans() const {
-    return Active(trashCans_);
+    return Active<kitchen::TrashCan>();
 }
 
 void WorldView::Rescan() {
     cook_ = Ref<characters::Humanoid_Player>(app_.FindObjectOfType<characters::Humanoid_Player>());
-    Gather(unlockables_, true);
-    Gather(stacks_, true);
-    Gather(offloaders_, true);
-    Gather(registers_, true);
-    Gather(dishTables_, true);
-    Gather(seats_, true);
-    Gather(diningTables_, true);
-    Gather(shelves_, true);
-    Gather(transfers_, true);
-    Gather(cookingTables_, true);
-    Gather(playerChefs_, true);
-    Gather(washers_, true);
-    Gather(trashCans_, true);
-
     purse_ = Ref<economy::ResourceManager>();
     cash_ = nullptr;
-    for (progression::Unlockable* u : Live(unlockables_)) {
+    for (progression::Unlockable* u : Unlockables()) {
         if (economy::ResourceManager* m = u->PlayerResourceManager()) {
             purse_ = Ref<economy::ResourceManager>(m);
             cash_ = u->requiredResource;
@@ -130,7 +102,7 @@ void WorldView::Rescan() {
         }
     }
     if (!purse_) {
-        for (economy::ResourceOffloader* o : Live(offloaders_)) {
+        for (economy::ResourceOffloader* o : All<economy::ResourceOffloader>()) {
             if (economy::ResourceManager* m = o->TargetResourceManager()) {
                 purse_ = Ref<economy::ResourceManager>(m);
                 cash_ = o->resource;
@@ -151,7 +123,7 @@ int WorldView::Cash() const {
 
 std::vector<progression::Unlockable*> WorldView::PayablePads() const {
     std::vector<progression::Unlockable*> out;
-    for (progression::Unlockable* u : Active(unlockables_)) {
+    for (progression::Unlockable* u : Active<progression::Unlockable>()) {
         const SceneObject* content = u->content.Get();
         if (!u->IsAvailable() || u->isAdOnly || u->IsUnlocked()) continue;
         if (content && !content->activeInHierarchy()) continue;
@@ -163,7 +135,7 @@ std::vector<progression::Unlockable*> WorldView::PayablePads() const {
 
 int WorldView::WaitingFor(const items::IItemInfo* dish) const {
     int n = 0;
-    for (customers::DishTable* t : Active(dishTables_)) {
+    for (customers::DishTable* t : DishTables()) {
         if (!t->dish || !dish || !t->dish->Equals(dish)) continue;
         if (const customers::CustomerQueue* q = t->queue.Get())
             n += static_cast<int>(q->PendingCustomers.size());

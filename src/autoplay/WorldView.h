@@ -1,7 +1,8 @@
 #pragma once
-// What the autoplayer sees of the restaurant: handles to the pieces a player looks at,
-// gathered from the loaded scenes now and then (the scene changes only with unlocks and
-// loads), and the few derived answers the player's choices need.
+// What the autoplayer sees of the restaurant: the pieces a player looks at, read from the
+// engine's lists by class whenever asked (they follow every piece added or destroyed, so
+// nothing is rescanned), the cook and the purse found again at each Rescan, and the few
+// derived answers the player's choices need.
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ class WorldView {
 public:
     explicit WorldView(platform::Application& app) : app_(app) {}
 
+    // Finds the cook and the purse again (after a load or an unlock, and now and then).
     void Rescan();
 
     characters::Humanoid_Player* Cook() const;
@@ -81,30 +83,17 @@ public:
     int WaitingFor(const items::IItemInfo* dish) const;
 
 private:
+    // Every one in the loaded scenes, active or not, in scene order.
     template <class T>
-    static std::vector<T*> Live(const std::vector<platform::Ref<T>>& refs);
+    std::vector<T*> All() const;
+    // Those of All() that are active and enabled.
     template <class T>
-    static std::vector<T*> Active(const std::vector<platform::Ref<T>>& refs);
-    template <class T>
-    void Gather(std::vector<platform::Ref<T>>& out, bool includeInactive = false);
+    std::vector<T*> Active() const;
 
     platform::Application& app_;
     platform::Ref<characters::Humanoid_Player> cook_;
     platform::Ref<economy::ResourceManager> purse_;
     economy::ResourceInfo* cash_ = nullptr;
-    std::vector<platform::Ref<progression::Unlockable>> unlockables_;
-    std::vector<platform::Ref<economy::ResourceStack>> stacks_;
-    std::vector<platform::Ref<economy::ResourceOffloader>> offloaders_;
-    std::vector<platform::Ref<customers::Register>> registers_;
-    std::vector<platform::Ref<customers::DishTable>> dishTables_;
-    std::vector<platform::Ref<customers::DiningSeat>> seats_;
-    std::vector<platform::Ref<customers::DiningTable>> diningTables_;
-    std::vector<platform::Ref<items::ItemGenerator>> shelves_;
-    std::vector<platform::Ref<items::ItemHolderTransferManager>> transfers_;
-    std::vector<platform::Ref<kitchen::CookingTable>> cookingTables_;
-    std::vector<platform::Ref<kitchen::PlayerChefManager>> playerChefs_;
-    std::vector<platform::Ref<kitchen::DishWasher>> washers_;
-    std::vector<platform::Ref<kitchen::TrashCan>> trashCans_;
 };
 
 }  // namespace bistro::autoplay

@@ -24,6 +24,20 @@ struct PlayerBrainTest : test::AutoplayFixture {
     }
 };
 
+// The view follows the scene as it changes, not only at its looks for the cook and purse.
+TEST_F(PlayerBrainTest, SeesAPileAsSoonAsItIsThereAndNoLongerOnceItIsOff) {
+    Room();
+    Purse(0);
+    AutoPlayer& player = AutoPlayer::Install(app);
+    Step();
+    const autoplay::WorldView& view = player.Brain().View();
+    ASSERT_TRUE(view.Stacks().empty());
+    economy::ResourceStack* pile = CashPile("Tip", {4, 0, -4}, 30);
+    EXPECT_EQ(view.Stacks(), (std::vector<economy::ResourceStack*>{pile}));
+    pile->sceneObject().SetActive(false);
+    EXPECT_TRUE(view.Stacks().empty());
+}
+
 TEST_F(PlayerBrainTest, CollectsAPileAndPaysThePadWithIt) {
     Room();
     Purse(0);

@@ -117,6 +117,8 @@ Application::~Application() {
     UnloadScene(*survivors_);
     sequences_.reset();
     survivors_.reset();
+    // A load still held by its caller must not free its scene after the application.
+    for (auto& load : asyncLoads_) load->scene_.reset();
     asyncLoads_.clear();
     systems_.clear();
     states_.clear();
@@ -432,10 +434,7 @@ void Application::KeepAcrossLoads(SceneObject& object) {
         subtree.push_back(&t->sceneObject());
         for (Transform* c : t->children()) stack.push_back(c);
     }
-    for (SceneObject* o : subtree) {
-        survivors_->Adopt(o->scene_->Release(o));
-        o->scene_ = survivors_.get();
-    }
+    for (SceneObject* o : subtree) survivors_->Adopt(o->scene_->Release(o));
     survivors_->roots_.push_back(&object.transform());
 }
 
@@ -532,6 +531,7 @@ void Application::DestroyComponentNow(Component* c) {
         UnregisterTicks(*c);
         c->RunDestroyed(wasCreated);
     }
+    owner->scene_->Unregister(*c);
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);

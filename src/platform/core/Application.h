@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
 #include "platform/core/Result.h"
@@ -147,10 +149,20 @@ public:
     SceneObject* Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                              Transform* parent = nullptr);
 
+    // Components of T or of a class derived from it, in the order a walk of the loaded scenes
+    // meets them (scenes as loadedScenes() lists them; objects in the order their scene took
+    // them; on one object, the order they were added); without includeInactive, only enabled
+    // ones on objects active in the hierarchy. Never components of an object being destroyed.
+    // It costs the number of such components, active or not: the scenes keep lists by class
+    // (ComponentRegistry.h).
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
+    // The same for components of any of the classes Ts, into `out` (cleared first), in one
+    // list in that order: for a reader that treats several classes in the order it meets them.
+    template <class... Ts>
+    void FindObjectsOfAnyType(std::vector<Component*>& out, bool includeInactive = false) const;
     SceneObject* FindWithTag(const std::string& tag) const;
     SceneObject* Find(const std::string& name) const;  // active objects only
 
@@ -179,6 +191,7 @@ public:
 private:
     friend class Component;
     friend class SceneObject;
+    friend class Scene;
     friend class HookScope;
 
     void ActivateScene(Scene& scene);
@@ -196,8 +209,14 @@ private:
     void UnregisterTicks(Component& c);
     void ForEachComponent(const std::function<void(Component&)>& fn);
     void RunStartHooks();
+    // Calls f(scene) for each loaded scene, in the order of loadedScenes().
+    template <class F>
+    void ForEachLoadedScene(F&& f) const;
+    static bool Found(const Component& c, bool includeInactive);
 
     AppConfig config_;
+    // Before the scenes: their objects leave its lists as they are destroyed.
+    mutable ComponentRegistry registry_;
     Time time_;
     std::unique_ptr<WallClock> clock_;
     std::unique_ptr<PrefsStore> prefs_;
@@ -232,37 +251,55 @@ private:
     bool quit_ = false;
 };
 
+template <class F>
+void Application::ForEachLoadedScene(F&& f) const {
+    for (const auto& s : scenes_) f(*s);
+    if (survivors_) f(*survivors_);
+}
+
+inline bool Application::Found(const Component& c, bool includeInactive) {
+    const SceneObject& o = c.sceneObject();
+    if (o.isDestroyQueued()) return false;
+    return includeInactive || (o.activeInHierarchy() && c.enabled());
+}
+
 template <class T>
 std::vector<T*> Application::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Scene* s : loadedScenes()) {
-        for (const auto& o : s->objects()) {
-            if (o->isDestroyQueued()) continue;
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            for (const auto& c : o->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    if (includeInactive || c->enabled()) out.push_back(t);
-                }
-            }
+    const std::size_t slot = registry_.Ask<AnyOf<T>>();
+    ForEachLoadedScene([&](Scene& s) {
+        for (Component* c : s.ComponentsOf(slot)) {
+            if (Found(*c, includeInactive)) out.push_back(ComponentAs<T>(c));
         }
-    }
+    });
     return out;
 }
 
 template <class T>
 T* Application::FindObjectOfType(bool includeInactive) const {
-    for (Scene* s : loadedScenes()) {
-        for (const auto& o : s->objects()) {
-            if (o->isDestroyQueued()) continue;
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            for (const auto& c : o->components()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    if (includeInactive || c->enabled()) return t;
-                }
+    const std::size_t slot = registry_.Ask<AnyOf<T>>();
+    T* found = nullptr;
+    ForEachLoadedScene([&](Scene& s) {
+        if (found) return;
+        for (Component* c : s.ComponentsOf(slot)) {
+            if (Found(*c, includeInactive)) {
+                found = ComponentAs<T>(c);
+                return;
             }
         }
-    }
-    return nullptr;
+    });
+    return found;
+}
+
+template <class... Ts>
+void Application::FindObjectsOfAnyType(std::vector<Component*>& out, bool includeInactive) const {
+    out.clear();
+    const std::size_t slot = registry_.Ask<AnyOf<Ts...>>();
+    ForEachLoadedScene([&](Scene& s) {
+        for (Component* c : s.ComponentsOf(slot)) {
+            if (Found(*c, includeInactive)) out.push_back(c);
+        }
+    });
 }
 
 template <class T>

@@ -25,6 +25,9 @@ namespace bistro::platform {
 
 class Application;
 class Collider;
+class ComponentLists;
+class ComponentRegistry;
+struct ComponentKind;
 class SceneObject;
 class Transform;
 
@@ -103,6 +106,8 @@ private:
     friend class Scene;
     friend class Application;
     friend class TickList;
+    friend class ComponentLists;
+    friend class ComponentRegistry;
 
     enum TickBits : std::uint8_t { kTickUpdate = 1, kTickLate = 2, kTickPhysics = 4 };
 
@@ -123,6 +128,7 @@ private:
     std::uint64_t lastListenId_ = 0;
 
     SceneObject* owner_ = nullptr;
+    ComponentKind* kind_ = nullptr;  // the lookups its class answers (ComponentRegistry)
     std::uint64_t creationSeq_ = 0;
     int executionOrder_ = 0;
     int tickIndex_[3] = {-1, -1, -1};

@@ -34,7 +34,26 @@ std::vector<SceneObject*> Scene::RootObjects() const {
 }
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    SceneObject& o = *object;
+    // Its components leave the former scene's lists under their old place, and join this
+    // scene's lists at the end, as the object joins the end of objects_.
+    for (const auto& c : o.components_) o.scene_->Unregister(*c);
+    o.scene_ = this;
+    o.sceneOrder_ = app_->registry_.NextObjectOrder();
     objects_.push_back(std::move(object));
+    for (const auto& c : o.components_) Register(*c);
+}
+
+const std::vector<Component*>& Scene::ComponentsOf(std::size_t slot) {
+    return lists_.In(*this, app_->registry_, slot);
+}
+
+void Scene::Register(Component& c) {
+    lists_.Add(c, app_->registry_);
+}
+
+void Scene::Unregister(Component& c) {
+    lists_.Remove(c, app_->registry_);
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject* object) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::platform {
@@ -30,19 +31,26 @@ public:
     std::vector<SceneObject*> RootObjects() const;
     std::size_t objectCount() const { return objects_.size(); }
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Its components that answer a lookup of the application's registry, in the order of
+    // objects() and, on one object, of components() (ComponentRegistry.h).
+    const std::vector<Component*>& ComponentsOf(std::size_t slot);
 
 private:
     friend class Application;
     friend class SceneObject;
 
+    // Takes an object in as the last of its objects, from its former scene if it had one.
     void Adopt(std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> Release(SceneObject* object);
+    void Register(Component& c);
+    void Unregister(Component& c);
 
     Application* app_;
     std::string name_;
     int buildIndex_;
     bool activated_ = false;
     bool survivor_ = false;
+    ComponentLists lists_;  // before objects_: objects leave it as they are destroyed
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
 };

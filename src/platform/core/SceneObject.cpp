@@ -11,10 +11,17 @@ SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), trans
     SetName(std::move(name));
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // While the components are whole: the lists test a component's class.
+    for (const auto& c : components_) scene_->Unregister(*c);
+}
 
 Application& SceneObject::app() const {
     return scene_->app();
+}
+
+ComponentRegistry& SceneObject::registry() const {
+    return scene_->app().registry_;
 }
 
 std::vector<Transform*>& SceneObject::SiblingRoots() {
@@ -34,6 +41,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component, int e
     c->executionOrder_ = executionOrder;
     c->creationSeq_ = app().nextCreationSeq_++;
     components_.push_back(std::move(component));
+    scene_->Register(*c);
     if (scene_->isActivated() && activeInHierarchy_) {
         HookScope hooks(app());
         c->EnsureCreated();
@@ -63,10 +71,7 @@ void SceneObject::ReparentEnd() {
             subtree.push_back(&t->sceneObject());
             for (Transform* c : t->children_) stack.push_back(c);
         }
-        for (SceneObject* o : subtree) {
-            target->Adopt(o->scene_->Release(o));
-            o->scene_ = target;
-        }
+        for (SceneObject* o : subtree) target->Adopt(o->scene_->Release(o));
     }
     if (!p) scene_->roots_.push_back(&transform_);
     HookScope hooks(app());

@@ -1,12 +1,14 @@
 #pragma once
 // A node of a scene: a name, an active flag, a transform and its components.
 // Its scene owns it; objects are destroyed at the end of the frame (Application::Destroy).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::platform {
@@ -57,12 +59,15 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool isDestroyQueued() const { return destroyQueued_; }
+    // The application's registry: it answers "is this component a T" without a dynamic_cast.
+    ComponentRegistry& registry() const;
 
 private:
     friend class Transform;
     friend class Scene;
     friend class Application;
     friend class Component;
+    friend class ComponentLists;
 
     std::vector<Transform*>& SiblingRoots();
     void ReparentBegin();
@@ -74,6 +79,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     Scene* scene_;
+    std::uint64_t sceneOrder_ = 0;  // its place among its scene's objects (ComponentLists)
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
@@ -102,18 +108,22 @@ T* SceneObject::AddComponentWith(F configure) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+    ComponentRegistry& r = registry();
+    const std::size_t slot = r.Ask<AnyOf<T>>();
     for (const auto& c : components_) {
         if (c->destroyQueued_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (r.Answers(*c, slot)) return ComponentAs<T>(c.get());
     }
     return nullptr;
 }
 
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
+    ComponentRegistry& r = registry();
+    const std::size_t slot = r.Ask<AnyOf<T>>();
     for (const auto& c : components_) {
         if (c->destroyQueued_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (r.Answers(*c, slot)) out.push_back(ComponentAs<T>(c.get()));
     }
 }
 
@@ -157,6 +167,15 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> out;
     CollectInChildren(out, includeInactive);
     return out;
+}
+
+// `c` as a T, or nullptr: what dynamic_cast<T*>(c) gives, answered from the registry's
+// knowledge of c's class (a failed dynamic_cast compares class names along the hierarchy).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    ComponentRegistry& r = c->sceneObject().registry();
+    return r.Answers(*c, r.Ask<AnyOf<T>>()) ? ComponentAs<T>(c) : nullptr;
 }
 
 template <class T>

@@ -105,61 +105,58 @@ void RenderListBuilder::Build(Application& app, float aspect, float deltaTime, R
     out.shadow = MakeShadowSetup(out.view, settings.lightDirection, settings.shadowRange);
     const float time = app.time().time;
 
-    for (Scene* scene : app.loadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            const SceneObject& o = *object;
-            if (!o.activeInHierarchy() || o.isDestroyQueued()) continue;
-            for (const auto& component : o.components()) {
-                Component* c = component.get();
-                if (!c->isActiveAndEnabled()) continue;
-                if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-                    if (!mesh->visible) continue;
-                    MeshBatch& batch = out.batch(mesh->mesh);
-                    (mesh->castShadows ? batch.casters : batch.nonCasters)
-                        .push_back({o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
-                    WearOnHead(o, time,
-                               (mesh->castShadows ? batch.casters : batch.nonCasters).back().model);
-                } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
-                    if (!skinned->visible) continue;
-                    const Transform& t = o.transform();
-                    const float height = t.lossyScale().y;
-                    const glm::mat4 body = glm::translate(glm::mat4(1.0f), t.position()) *
-                                           glm::mat4_cast(t.rotation()) *
-                                           glm::scale(glm::mat4(1.0f), glm::vec3(height));
-                    parts_.clear();
-                    PoseHumanoid(ReadPoseInput(FindAnimator(o), time), ToVec(skinned->drawnColor()),
-                                 parts_);
-                    for (const HumanoidPart& p : parts_) {
-                        MeshBatch& batch = out.batch(p.shape);
-                        (skinned->castShadows ? batch.casters : batch.nonCasters)
-                            .push_back({body * p.local, p.color});
-                    }
-                } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
-                    if (sprite->visible && !sprite->sprite.empty())
-                        out.quads.push_back(SpriteQuad(*sprite));
-                } else if (auto* text = dynamic_cast<Text*>(c)) {
-                    if (text->text.empty() || InInterface(o)) continue;
-                    out.texts.push_back({o.transform().position(),
-                                         0.5f * o.transform().lossyScale().y, ToVec(text->color),
-                                         text->text});
-                } else if (auto* image = dynamic_cast<Image*>(c)) {
-                    if (InInterface(o)) continue;
-                    FacingQuad q;
-                    q.center = o.transform().position();
-                    const glm::vec3 s = o.transform().lossyScale();
-                    q.size = {s.x, s.y};
-                    q.color = ToVec(image->color);
-                    q.uv = SpriteAtlas::Cell(image->sprite);
-                    if (image->fillMethod != FillMethod::None) {
-                        if (image->fillAmount() <= 0.0f) continue;  // nothing of it shows
-                        q.fillMethod = image->fillMethod;
-                        q.fill = image->fillAmount();
-                        q.fillOrigin = image->fillOrigin;
-                        q.fillClockwise = image->fillClockwise;
-                    }
-                    out.quads.push_back(q);
-                }
+    // Only the components drawn, in the order a walk of the scenes meets them: quads are
+    // blended in list order.
+    app.FindObjectsOfAnyType<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, Text, Image>(
+        drawn_);
+    for (Component* c : drawn_) {
+        if (!c->isActiveAndEnabled()) continue;
+        const SceneObject& o = c->sceneObject();
+        if (auto* mesh = ComponentCast<MeshRenderer>(c)) {
+            if (!mesh->visible) continue;
+            MeshBatch& batch = out.batch(mesh->mesh);
+            (mesh->castShadows ? batch.casters : batch.nonCasters)
+                .push_back({o.transform().localToWorldMatrix(), ToVec(mesh->drawnColor())});
+            WearOnHead(o, time,
+                       (mesh->castShadows ? batch.casters : batch.nonCasters).back().model);
+        } else if (auto* skinned = ComponentCast<SkinnedMeshRenderer>(c)) {
+            if (!skinned->visible) continue;
+            const Transform& t = o.transform();
+            const float height = t.lossyScale().y;
+            const glm::mat4 body = glm::translate(glm::mat4(1.0f), t.position()) *
+                                   glm::mat4_cast(t.rotation()) *
+                                   glm::scale(glm::mat4(1.0f), glm::vec3(height));
+            parts_.clear();
+            PoseHumanoid(ReadPoseInput(FindAnimator(o), time), ToVec(skinned->drawnColor()),
+                         parts_);
+            for (const HumanoidPart& p : parts_) {
+                MeshBatch& batch = out.batch(p.shape);
+                (skinned->castShadows ? batch.casters : batch.nonCasters)
+                    .push_back({body * p.local, p.color});
             }
+        } else if (auto* sprite = ComponentCast<SpriteRenderer>(c)) {
+            if (sprite->visible && !sprite->sprite.empty())
+                out.quads.push_back(SpriteQuad(*sprite));
+        } else if (auto* text = ComponentCast<Text>(c)) {
+            if (text->text.empty() || InInterface(o)) continue;
+            out.texts.push_back({o.transform().position(), 0.5f * o.transform().lossyScale().y,
+                                 ToVec(text->color), text->text});
+        } else if (auto* image = ComponentCast<Image>(c)) {
+            if (InInterface(o)) continue;
+            FacingQuad q;
+            q.center = o.transform().position();
+            const glm::vec3 s = o.transform().lossyScale();
+            q.size = {s.x, s.y};
+            q.color = ToVec(image->color);
+            q.uv = SpriteAtlas::Cell(image->sprite);
+            if (image->fillMethod != FillMethod::None) {
+                if (image->fillAmount() <= 0.0f) continue;  // nothing of it shows
+                q.fillMethod = image->fillMethod;
+                q.fill = image->fillAmount();
+                q.fillOrigin = image->fillOrigin;
+                q.fillClockwise = image->fillClockwise;
+            }
+            out.quads.push_back(q);
         }
     }
     particles_.Step(app, deltaTime);

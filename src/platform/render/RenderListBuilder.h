@@ -28,6 +28,7 @@
 namespace bistro::platform {
 
 class Application;
+class Component;
 class SceneObject;
 class Transform;
 
@@ -62,6 +63,7 @@ private:
     void WearOnHead(const SceneObject& o, float time, glm::mat4& model);
 
     ParticleSimulator particles_;
+    std::vector<Component*> drawn_;                       // reused between frames
     std::vector<HumanoidPart> parts_;                     // reused between characters
     std::unordered_map<const Transform*, HeadRig> rigs_;  // this frame's, by parent
 };

@@ -10,7 +10,7 @@ namespace bistro::platform {
 CanvasGroup::Effect CanvasGroup::Stack(const Effect& parent, const SceneObject& object) {
     Effect e = parent;
     for (const auto& c : object.components()) {
-        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        const auto* g = ComponentCast<const CanvasGroup>(c.get());
         if (!g || !g->enabled()) continue;
         if (g->ignoreParentGroups) e = Effect{};
         e.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);

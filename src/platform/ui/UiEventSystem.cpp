@@ -32,7 +32,7 @@ bool IsRaycastTarget(const SceneObject& o) {
 
 bool FiltersAllow(const SceneObject& o, glm::vec2 p) {
     for (const auto& c : o.components()) {
-        const auto* f = dynamic_cast<const RaycastFilter*>(c.get());
+        const auto* f = ComponentCast<const RaycastFilter>(c.get());
         if (f && c->isActiveAndEnabled() && !f->IsRaycastLocationValid(p)) return false;
     }
     return true;
@@ -43,11 +43,11 @@ void ForEachHandler(SceneObject* o, F call) {
     if (!o) return;
     std::vector<Component*> live;
     for (const auto& c : o->components()) {
-        if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get()))
+        if (c->isActiveAndEnabled() && ComponentCast<PointerHandler>(c.get()))
             live.push_back(c.get());
     }
     // The list is taken first: a handler may add or remove components.
-    for (Component* c : live) call(*dynamic_cast<PointerHandler*>(c));
+    for (Component* c : live) call(*ComponentCast<PointerHandler>(c));
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ SceneObject* UiEventSystem::Raycast(glm::vec2 p) const {
 SceneObject* UiEventSystem::HandlerObject(SceneObject* hit) {
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->sceneObject().components()) {
-            if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get()))
+            if (c->isActiveAndEnabled() && ComponentCast<PointerHandler>(c.get()))
                 return &t->sceneObject();
         }
     }

@@ -1,0 +1,28 @@
+#pragma once
+// The shipped world 1 as the benchmarks measure it: booted as the game boots, every pad
+// unlocked (those that only appear after an earlier one too), its most customers inside and
+// all its staff at work, then half a minute more of play, in 1/60 s frames.
+#include <string>
+
+#include "platform/core/Result.h"
+
+namespace bistro::platform {
+class Application;
+}
+
+namespace bistro::bench {
+
+constexpr float kWorld1Frame = 1.0f / 60.0f;
+
+struct World1Figures {
+    int padsUnlocked = 0;
+    int maxCustomers = 0;
+};
+
+// The error says which step failed (the benchmark skips with it).
+platform::Status FillWorld1(platform::Application& app, World1Figures& figures);
+
+// Every worker is on, and every cashier stands at its register.
+bool StaffAtWork(platform::Application& app);
+
+}  // namespace bistro::bench
