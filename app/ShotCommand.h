@@ -14,6 +14,7 @@ struct ShotArgs {
     double after = 3.0;  // game seconds before the picture
     std::uint64_t seed = 1;
     bool autoplay = true;  // the autoplayer plays until the picture, as in `sim --autoplay`
+    std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
 };
 
 // Exit code: 0 written, 1 no picture (no GL, the game did not start, cannot write), 2 bad

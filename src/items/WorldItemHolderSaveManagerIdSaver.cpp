@@ -46,8 +46,10 @@ std::vector<std::string> WorldItemHolderSaveManagerIdSaver::GetWorldItemHolderSa
     const std::string key = GetWorldItemHolderSaveManagerIdsPlayerPrefsKey(worldNumber);
     PrefsStore& prefs = Application::Current().prefs();
     std::vector<std::string> ids;
-    if (!prefs.HasKey(key)) return ids;
-    const nlohmann::json j = nlohmann::json::parse(prefs.GetString(key), nullptr, false);
+    // A number under the key has been reported by the store already.
+    const std::optional<std::string> text = prefs.FindString(key);
+    if (!text) return ids;
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     const auto list = j.is_object() ? j.find("list") : j.end();
     if (!j.is_object() || list == j.end() || !list->is_array()) {
         Log::Warning("'{}' holds no id list; read as empty", key);

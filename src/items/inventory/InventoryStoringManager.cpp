@@ -60,12 +60,14 @@ void InventoryStoringManager::Save() {
 void InventoryStoringManager::Load() {
     Inventory* inventory = inventory_.Get();
     platform::PrefsStore& prefs = app().prefs();
-    if (!inventory || !prefs.HasKey(inventoryPrefsKey)) return;
+    if (!inventory) return;
+    // A number under the key has been reported by the store already.
+    const std::optional<std::string> text = prefs.FindString(inventoryPrefsKey);
+    if (!text) return;
 
     // Validated as a whole before anything is added: a damaged value must not restore half
     // an inventory.
-    const nlohmann::ordered_json j =
-        nlohmann::ordered_json::parse(prefs.GetString(inventoryPrefsKey), nullptr, false);
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(*text, nullptr, false);
     bool valid = j.is_object();
     if (valid) {
         for (const auto& [name, value] : j.items()) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/SaveLock.h"
 
 namespace bistro::platform {
 namespace {
@@ -12,18 +13,7 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadArgument = 2;
-
-const char* TypeName(PrefType type) {
-    switch (type) {
-        case PrefType::Int:
-            return "int";
-        case PrefType::Float:
-            return "float";
-        case PrefType::String:
-            return "string";
-    }
-    return "?";
-}
+constexpr int kInUse = 3;
 
 // The whole text must be the number; from_chars alone stops at the first stray byte.
 template <class T>
@@ -44,7 +34,7 @@ bool ReadOnly(const std::string& action) {
 int Apply(const PrefsCommandArgs& args, PrefsStore& store, std::ostream& out, std::ostream& err) {
     if (args.action == "dump") {
         for (const PrefEntry& e : store.Entries()) {
-            out << e.key << '\t' << TypeName(e.type) << '\t' << e.text << '\n';
+            out << e.key << '\t' << PrefTypeName(e.type) << '\t' << e.text << '\n';
         }
         return kDone;
     }
@@ -104,6 +94,16 @@ int RunPrefsCommand(const PrefsCommandArgs& args, std::ostream& out, std::ostrea
     if (ReadOnly(args.action) &&
         !std::filesystem::exists(args.saveFolder / PrefsStore::kFileName, ec) && !ec) {
         return Apply(args, *PrefsStore::InMemory(), out, err);
+    }
+    // A running game would overwrite the change with its own next save, or lose its
+    // progress to it: writes wait until the game is closed. Reading is safe at any time.
+    SaveLockResult locked;
+    if (!ReadOnly(args.action)) {
+        locked = SaveLock::Acquire(args.saveFolder);
+        if (!locked.lock) {
+            err << "prefs " << args.action << ": " << locked.error << '\n';
+            return locked.inUse ? kInUse : kFailed;
+        }
     }
     auto store = PrefsStore::Open(args.saveFolder);
     if (!store) {

@@ -1,6 +1,7 @@
 #pragma once
 // The body of `bistro prefs`: inspect and edit a save from a shell. Exit codes: 0 done,
-// 1 the key is absent or the save cannot be opened or written, 2 a bad argument.
+// 1 the key is absent or the save cannot be opened or written, 2 a bad argument, 3 a game
+// plays on the save (set and reset take its lock; dump and get read at any time).
 // Every failure is one line on err; out carries only the requested data.
 #include <filesystem>
 #include <iosfwd>
