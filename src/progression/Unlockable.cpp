@@ -152,7 +152,8 @@ void Unlockable::OnUnlockTrigger(characters::Humanoid_Player* player) {
             return p.resourceInfo == requiredResource;
         });
         if (pack != packs.end() && (PartialPaymentAllowed() || pack->count >= remaining)) {
-            amount = std::min({remaining, PaymentStep(), pack->count});
+            amount = economy::MathUtil::ClampToInt(
+                std::min<std::int64_t>({remaining, PaymentStep(), pack->count}));
         }
     }
     if (amount < 1) {
