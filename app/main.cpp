@@ -58,13 +58,18 @@ int main(int argc, char** argv) {
     auto* prefsCmd = cli.add_subcommand("prefs", "inspect and edit the save");
     prefsCmd->require_subcommand(1);
     prefsCmd->add_option("--save", saveOpt, "save folder");
-    auto* dumpCmd = prefsCmd->add_subcommand("dump", "every key, type and value, tab separated");
+    auto* dumpCmd = prefsCmd->add_subcommand(
+        "dump", "every key, type and value, tab separated, control characters escaped");
+    dumpCmd->add_flag(
+        "--json", prefs.json,
+        "one JSON object: {\"KEY\": {\"type\": \"int|float|string\", \"value\": ...}}");
     auto* getCmd = prefsCmd->add_subcommand("get", "print one value");
     getCmd->add_option("KEY", prefs.key)->required();
     auto* setCmd =
         prefsCmd->add_subcommand("set", "store a value (a string unless --int or --float)");
     setCmd->add_option("KEY", prefs.key)->required();
-    setCmd->add_option("VALUE", prefs.value)->required();
+    setCmd->add_option("VALUE", prefs.value, "the value, or - to read it from standard input")
+        ->required();
     auto* intFlag = setCmd->add_flag("--int", asInt, "store an int");
     setCmd->add_flag("--float", asFloat, "store a float")->excludes(intFlag);
     auto* resetCmd = prefsCmd->add_subcommand("reset", "delete every key");
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
                      : asFloat ? PrefsCommandArgs::ValueType::Float
                                : PrefsCommandArgs::ValueType::String;
         prefs.saveFolder = saveDir;
-        return RunPrefsCommand(prefs, std::cout, std::cerr);
+        return RunPrefsCommand(prefs, std::cin, std::cout, std::cerr);
     }
     if (*simCmd) return RunSim(sim, saveDir);
 
