@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
     shot.dataDir = dataDir;
 
     if (*checkCmd) {
-        const auto errors = game::CheckGameData(dataDir);
+        std::vector<std::string> warnings;
+        const auto errors = game::CheckGameData(dataDir, &warnings);
+        for (const auto& w : warnings) std::cerr << "warning: " << w << "\n";
         for (const auto& e : errors) std::cerr << e << "\n";
         if (!errors.empty()) {
             std::cerr << "bistro check: " << errors.size() << " error(s)\n";

@@ -13,6 +13,7 @@
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "frame/upgrades/FrameUpgradeClasses.h"
 #include "frenzy/FrenzyClasses.h"
+#include "game/SavedIdsCheck.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
 #include "kitchen/KitchenClasses.h"
@@ -77,9 +78,16 @@ Status StartGame(Application& app) {
     return Status::Ok();
 }
 
-std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir) {
+std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir,
+                                       std::vector<std::string>* warnings) {
     RegisterAllClasses();
-    return CheckData(dataDir);
+    std::vector<std::string> errors = CheckData(dataDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec)) return errors;
+    std::vector<std::string> found;
+    CheckSavedIds(dataDir, errors, found);
+    if (warnings) warnings->insert(warnings->end(), found.begin(), found.end());
+    return errors;
 }
 
 std::filesystem::path DefaultDataDir() {
