@@ -13,6 +13,7 @@
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "frame/upgrades/FrameUpgradeClasses.h"
 #include "frenzy/FrenzyClasses.h"
+#include "game/RemoteReadersCheck.h"
 #include "game/SavedIdsCheck.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
@@ -86,6 +87,7 @@ std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir,
     if (!std::filesystem::is_directory(dataDir, ec)) return errors;
     std::vector<std::string> found;
     CheckSavedIds(dataDir, errors, found);
+    CheckRemoteReaders(dataDir, found);
     if (warnings) warnings->insert(warnings->end(), found.begin(), found.end());
     return errors;
 }
