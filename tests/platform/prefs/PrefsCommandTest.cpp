@@ -119,7 +119,7 @@ TEST_F(PrefsCommandTest, JsonDumpParsesBackToEveryKeyTypeAndValue) {
 TEST_F(PrefsCommandTest, SetWithADashReadsTheValueFromInput) {
     // Past what a command line takes, with every byte that a shell would mangle.
     std::string big(300 * 1024, 'x');
-    big += std::string("\0\n\t end\n", 9);
+    big += std::string("\0\n\t end\n", 8);
     Outcome set = SetFromInput("big", big);
     ASSERT_EQ(set.code, 0) << set.err;
     {

@@ -2,6 +2,8 @@
 // and the first save that gets through after failures says so.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
@@ -37,7 +39,7 @@ TEST(SaveFailureTest, FailedAutosaveIsShownAndRetriedSoon) {
 
     ScopedLogCapture log;
     auto runFor = [&](double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10.0 + 0.5); ++i) app.Frame(0.1f);
+        for (long i = 0; i < std::lround(seconds * 10.0); ++i) app.Frame(0.1f);
     };
     runFor(5.0);
     EXPECT_TRUE(app.lastSaveFailed());
