@@ -6,13 +6,13 @@
 #include <iostream>
 #include <unordered_map>
 
+#include "GameSave.h"
 #include "game/Game.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdk/Toast.h"
@@ -232,15 +232,12 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         std::cerr << "bistro: " << renderer.error() << "\n";
         return std::nullopt;
     }
-    auto store = PrefsStore::Open(saveDir);
-    if (!store) {
-        std::cerr << "bistro: " << store.error() << "\n";
-        return 1;
-    }
+    GameSave save;
+    if (int code = OpenGameSave(saveDir, save, std::cerr); code != kExitDone) return code;
     AppConfig config;
-    config.prefs = std::move(store).value();
+    config.prefs = std::move(save.store);
     config.seed = args.seed;
-    config.dataDir = game::DefaultDataDir();
+    config.dataDir = args.dataDir.empty() ? game::DefaultDataDir() : args.dataDir;
     config.saveDir = saveDir;
     Application app(std::move(config));
     if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
@@ -293,7 +290,12 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
     app.Quit();
-    return 0;
+    if (app.lastSaveFailed()) {
+        std::cerr << "bistro: the last save failed; the progress since the last good save is "
+                     "lost\n";
+        return kExitSaveFailed;
+    }
+    return kExitDone;
 }
 
 }  // namespace bistro::app

@@ -11,6 +11,7 @@ namespace bistro::app {
 struct PlayArgs {
     int world = 0;  // 1-based; 0 keeps the saved world
     std::uint64_t seed = 1;
+    std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
 };
 
 // The exit code, or nullopt when no window could be opened (nothing was started, so the

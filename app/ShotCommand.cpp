@@ -71,7 +71,7 @@ int RunShot(const ShotArgs& args) {
     // A fresh in-memory save: a picture never touches the player's progress.
     AppConfig config;
     config.seed = args.seed;
-    config.dataDir = game::DefaultDataDir();
+    config.dataDir = args.dataDir.empty() ? game::DefaultDataDir() : args.dataDir;
     config.autosaveSeconds = 0.0;
     Application app(std::move(config));
     app.prefs().SetInt("CurrentWorldIndex", args.world - 1);

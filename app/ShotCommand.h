@@ -15,6 +15,7 @@ struct ShotArgs {
     std::uint64_t seed = 1;
     bool autoplay = true;    // the autoplayer plays until the picture, as in `sim --autoplay`
     bool showInput = false;  // draw the joystick of the steering finger
+    std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
 };
 
 // Exit code: 0 written, 1 no picture (no GL, the game did not start, cannot write), 2 bad

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "GameSave.h"
 #include "autoplay/AutoPlayer.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/HeadlessLoop.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PrefsStore.h"
 
 using namespace bistro::platform;
 
@@ -33,34 +33,36 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
     if (!speed) {
         std::cerr << "bistro: --speed must be a positive number or \"max\", not \"" << args.speed
                   << "\"\n";
-        return 2;
+        return kExitBadArguments;
     }
-    auto store = PrefsStore::Open(saveDir);
-    if (!store) {
-        // Never start a new save over one that cannot be read.
-        std::cerr << "bistro: " << store.error() << "\n";
-        return 1;
-    }
+    GameSave save;
+    if (int code = OpenGameSave(saveDir, save, std::cerr); code != kExitDone) return code;
     AppConfig config;
-    config.prefs = std::move(store).value();
+    config.prefs = std::move(save.store);
     // Dates follow the simulated time, so an hour of simulation is an hour for timers too.
     config.clock = std::make_unique<ManualWallClock>(SystemWallClock().Now());
     config.seed = args.seed;
-    config.dataDir = game::DefaultDataDir();
+    config.dataDir = args.dataDir.empty() ? game::DefaultDataDir() : args.dataDir;
     config.saveDir = saveDir;
     Application app(std::move(config));
     if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
     // A headless run has no one to listen: sounds keep their timing but reach no device.
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
+    // A world that does not load leaves the game in its boot scene for good: that run is
+    // a failure, and ends there.
+    std::string loadError;
+    const EventConnection loadFailed =
+        app.SceneLoadFailed.Connect([&](const std::string& e) { loadError = e; });
     if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
-        return 1;
+        return kExitFailed;
     }
     autoplay::AutoPlayer* player = args.autoplay ? &autoplay::AutoPlayer::Install(app) : nullptr;
     if (player) player->Brain().logChores = args.trace;
     HeadlessOptions opt;
     opt.seconds = args.seconds;
     opt.speed = *speed;
+    opt.afterFrame = [&](Application&) { return loadError.empty(); };
     HeadlessResult r = RunHeadless(app, opt);
     const std::string scene = app.activeScene() ? app.activeScene()->name() : "";
     // Taken before quitting: the pads are counted over the loaded scenes.
@@ -83,7 +85,16 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
                 played->customersServed, played->cashEarned, played->cashSpent,
                 played->unlockablesUnlocked, played->unlockablesTotal);
     }
-    return 0;
+    if (!loadError.empty()) {
+        std::cerr << "bistro: " << loadError << "\n";
+        return kExitFailed;
+    }
+    if (app.lastSaveFailed()) {
+        std::cerr << "bistro: the last save failed; the progress since the last good save is "
+                     "lost\n";
+        return kExitSaveFailed;
+    }
+    return kExitDone;
 }
 
 }  // namespace bistro::app

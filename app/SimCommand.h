@@ -14,10 +14,12 @@ struct SimArgs {
     std::string report;
     // The autoplayer plays (pointer events only) and the report gains its balancing figures.
     bool autoplay = false;
-    bool trace = false;  // log each of the autoplayer's chores
+    bool trace = false;             // log each of the autoplayer's chores
+    std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
 };
 
-// Exit code: 0 done, 1 the game could not start, 2 bad arguments.
+// Exit code (GameSave.h): 0 done, 1 the save could not be opened or the world did not load,
+// 2 bad arguments, 3 another game plays on the save, 4 the last save failed.
 int RunSim(const SimArgs& args, const std::filesystem::path& saveDir);
 
 }  // namespace bistro::app

@@ -20,9 +20,19 @@ using bistro::app::SimArgs;
 int main(int argc, char** argv) {
     CLI::App cli{"Bistro: a restaurant arcade and idle game"};
     cli.require_subcommand(0, 1);
+    cli.footer(
+        "Environment:\n"
+        "  BISTRO_SAVE_DIR  save folder, when --save is not given\n"
+        "  BISTRO_DATA_DIR  data folder, when --data is not given\n"
+        "Exit codes: 0 done, 1 failed (damaged save, world not loaded, bad data), 2 bad\n"
+        "arguments, 3 another game plays on the save, 4 the last save failed.");
     std::optional<std::filesystem::path> saveOpt;
     cli.add_option("--save", saveOpt,
                    "save folder (default: $BISTRO_SAVE_DIR or the per-user data folder)");
+    // One data folder for every command that loads data.
+    std::filesystem::path dataDir;
+    const std::string dataHelp = "data folder (default: $BISTRO_DATA_DIR, else the game's own)";
+    cli.add_option("--data", dataDir, dataHelp);
 
     SimArgs sim;
     auto* simCmd = cli.add_subcommand("sim", "run the game headless");
@@ -35,26 +45,31 @@ int main(int argc, char** argv) {
     simCmd->add_option("--report", sim.report, "print a report at the end")
         ->check(CLI::IsMember({"json"}));
     simCmd->add_option("--save", saveOpt, "save folder");
+    simCmd->add_option("--data", dataDir, dataHelp);
     simCmd->add_flag("--autoplay", sim.autoplay,
                      "let the autoplayer play (through the joystick, as a person would)");
     simCmd->add_flag("--trace", sim.trace, "log each chore the autoplayer takes up");
 
-    std::filesystem::path checkData;
     auto* checkCmd = cli.add_subcommand("check", "validate every data file");
-    checkCmd->add_option("--data", checkData, "data folder (default: the game's)");
+    checkCmd->add_option("--data", dataDir, dataHelp);
 
     PrefsCommandArgs prefs;
     bool asInt = false, asFloat = false;
     auto* prefsCmd = cli.add_subcommand("prefs", "inspect and edit the save");
     prefsCmd->require_subcommand(1);
     prefsCmd->add_option("--save", saveOpt, "save folder");
-    auto* dumpCmd = prefsCmd->add_subcommand("dump", "every key, type and value, tab separated");
+    auto* dumpCmd = prefsCmd->add_subcommand(
+        "dump", "every key, type and value, tab separated, control characters escaped");
+    dumpCmd->add_flag(
+        "--json", prefs.json,
+        "one JSON object: {\"KEY\": {\"type\": \"int|float|string\", \"value\": ...}}");
     auto* getCmd = prefsCmd->add_subcommand("get", "print one value");
     getCmd->add_option("KEY", prefs.key)->required();
     auto* setCmd =
         prefsCmd->add_subcommand("set", "store a value (a string unless --int or --float)");
     setCmd->add_option("KEY", prefs.key)->required();
-    setCmd->add_option("VALUE", prefs.value)->required();
+    setCmd->add_option("VALUE", prefs.value, "the value, or - to read it from standard input")
+        ->required();
     auto* intFlag = setCmd->add_flag("--int", asInt, "store an int");
     setCmd->add_flag("--float", asFloat, "store a float")->excludes(intFlag);
     auto* resetCmd = prefsCmd->add_subcommand("reset", "delete every key");
@@ -64,6 +79,7 @@ int main(int argc, char** argv) {
     auto* playCmd = cli.add_subcommand("play", "play in a window");
     playCmd->add_option("--world", sim.world, "world number to play")->check(CLI::PositiveNumber);
     playCmd->add_option("--save", saveOpt, "save folder");
+    playCmd->add_option("--data", dataDir, dataHelp);
 
     bistro::app::ShotArgs shot;
     auto* shotCmd = cli.add_subcommand("shot", "render a world to a PNG with no display");
@@ -73,6 +89,7 @@ int main(int argc, char** argv) {
     shotCmd->add_option("--after", shot.after, "game seconds to run before the picture")
         ->check(CLI::NonNegativeNumber);
     shotCmd->add_option("--seed", shot.seed, "random seed");
+    shotCmd->add_option("--data", dataDir, dataHelp);
     bool shotIdle = false;
     shotCmd->add_flag("--idle", shotIdle,
                       "leave the cook standing instead of letting the autoplayer play");
@@ -91,11 +108,16 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path saveDir = SaveFolder::Resolve(saveOpt);
+    if (dataDir.empty()) dataDir = game::DefaultDataDir();
+    sim.dataDir = dataDir;
+    shot.dataDir = dataDir;
 
     if (*checkCmd) {
-        const auto errors =
-            game::CheckGameData(checkData.empty() ? game::DefaultDataDir() : checkData);
+        std::vector<std::string> warnings;
+        const auto errors = game::CheckGameData(dataDir, &warnings);
+        // Faults first: the first line is the one to mend.
         for (const auto& e : errors) std::cerr << e << "\n";
+        for (const auto& w : warnings) std::cerr << "warning: " << w << "\n";
         if (!errors.empty()) {
             std::cerr << "bistro check: " << errors.size() << " error(s)\n";
             return 1;
@@ -109,7 +131,7 @@ int main(int argc, char** argv) {
                      : asFloat ? PrefsCommandArgs::ValueType::Float
                                : PrefsCommandArgs::ValueType::String;
         prefs.saveFolder = saveDir;
-        return RunPrefsCommand(prefs, std::cout, std::cerr);
+        return RunPrefsCommand(prefs, std::cin, std::cout, std::cerr);
     }
     if (*simCmd) return RunSim(sim, saveDir);
 
@@ -121,6 +143,7 @@ int main(int argc, char** argv) {
     // `bistro` and `bistro play`: the window, or the headless game where none can open.
     bistro::app::PlayArgs play;
     play.world = sim.world;
+    play.dataDir = dataDir;
     if (auto code = bistro::app::RunPlay(play, saveDir)) return *code;
     std::cerr << "bistro: no display could be opened; the autoplayer plays the game headless "
                  "instead\n";

@@ -5,6 +5,7 @@
 #include "customers/DiningTable.h"
 #include "customers/DishTable.h"
 #include "customers/Register.h"
+#include "economy/MathUtil.h"
 #include "economy/ResourceOffloader.h"
 #include "economy/ResourceStack.h"
 #include "items/ItemGenerator.h"
@@ -118,7 +119,7 @@ economy::ResourceManager* WorldView::Purse() const {
 
 int WorldView::Cash() const {
     const economy::ResourceManager* m = purse_.Get();
-    return m && cash_ ? m->GetResourceCount(cash_) : 0;
+    return m && cash_ ? economy::MathUtil::ClampToInt(m->GetResourceCount(cash_)) : 0;
 }
 
 std::vector<progression::Unlockable*> WorldView::PayablePads() const {

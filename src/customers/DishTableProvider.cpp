@@ -16,8 +16,7 @@ bool DishTableProvider::TryGetTableForDish(const items::DishInfo* dish, DishTabl
     table = nullptr;
     for (const platform::Ref<DishTable>& r : tables) {
         DishTable* t = r.Get();
-        if (!t || t->dish != dish) continue;
-        if (!t->sceneObject().activeInHierarchy()) return false;
+        if (!t || t->dish != dish || !t->sceneObject().activeInHierarchy()) continue;
         table = t;
         return true;
     }

@@ -18,8 +18,8 @@ public:
     // Collects the scene's tables (inactive ones too) when none were given.
     void OnCreated() override;
 
-    // The first table for that dish; found only when that table is active. A later active
-    // table for the same dish is not looked at: tables open in designer order.
+    // The first active table for that dish, in designer order: a locked (inactive) table is
+    // passed over, so a second table for the dish serves while the first is still locked.
     bool TryGetTableForDish(const items::DishInfo* dish, DishTable*& table) const;
     const std::vector<platform::Ref<DishTable>>& Tables() const { return tables; }
 

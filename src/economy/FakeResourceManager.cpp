@@ -20,25 +20,25 @@ std::vector<ResourcePack> FakeResourceManager::Resources() const {
         .value_or(std::vector<ResourcePack>{});
 }
 
-int FakeResourceManager::GetResourceCount(const ResourceInfo* info) const {
+std::int64_t FakeResourceManager::GetResourceCount(const ResourceInfo* info) const {
     for (const ResourcePack& p : Resources()) {
         if (p.resourceInfo == info) return p.count;
     }
     return 0;
 }
 
-void FakeResourceManager::AddResource(ResourceInfo* info, int count) {
+void FakeResourceManager::AddResource(ResourceInfo* info, std::int64_t count) {
     AddResource(info, count, transform().position());
 }
 
-void FakeResourceManager::AddResource(ResourceInfo* info, int count, glm::vec3 position) {
+void FakeResourceManager::AddResource(ResourceInfo* info, std::int64_t count, glm::vec3 position) {
     ResourceManagerUtilities::AddResourceToResourceManager(info, count, id_, resourceInfoDatabase);
     resourcesUpdated.Raise();
     const ResourcePack pack(info, 0);
     resourceAdded.Raise(pack, position);
 }
 
-void FakeResourceManager::RemoveResource(ResourceInfo* info, int count) {
+void FakeResourceManager::RemoveResource(ResourceInfo* info, std::int64_t count) {
     platform::Log::Error(
         "FakeResourceManager.RemoveResource is not implemented ({} of \"{}\" not removed)", count,
         info ? info->Id() : std::string("(none)"));

@@ -29,16 +29,16 @@ public:
     AddedEvent& ResourceAdded() override { return resourceAdded; }
     std::vector<ResourcePack> Resources() const override;
     // From this object's position.
-    void AddResource(ResourceInfo* info, int count) override;
+    void AddResource(ResourceInfo* info, std::int64_t count) override;
     // Credits the save, raises ResourcesUpdated, then ResourceAdded with a pack of the kind
     // (count 0) and `position`.
-    void AddResource(ResourceInfo* info, int count, glm::vec3 position);
+    void AddResource(ResourceInfo* info, std::int64_t count, glm::vec3 position);
     // Not supported: logs an error and changes nothing.
-    void RemoveResource(ResourceInfo* info, int count) override;
-    bool HasResource(const ResourceInfo* info, int count) const override {
+    void RemoveResource(ResourceInfo* info, std::int64_t count) override;
+    bool HasResource(const ResourceInfo* info, std::int64_t count) const override {
         return GetResourceCount(info) >= count;
     }
-    int GetResourceCount(const ResourceInfo* info) const override;
+    std::int64_t GetResourceCount(const ResourceInfo* info) const override;
     platform::SceneObject& CarrierObject() const override { return sceneObject(); }
 
     template <class B>

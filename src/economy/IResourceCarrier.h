@@ -27,10 +27,10 @@ public:
     virtual AddedEvent& ResourceAdded() = 0;
     // At most one entry per kind, in order of first addition.
     virtual std::vector<ResourcePack> Resources() const = 0;
-    virtual void AddResource(ResourceInfo* info, int count) = 0;
-    virtual void RemoveResource(ResourceInfo* info, int count) = 0;
-    virtual bool HasResource(const ResourceInfo* info, int count) const = 0;
-    virtual int GetResourceCount(const ResourceInfo* info) const = 0;
+    virtual void AddResource(ResourceInfo* info, std::int64_t count) = 0;
+    virtual void RemoveResource(ResourceInfo* info, std::int64_t count) = 0;
+    virtual bool HasResource(const ResourceInfo* info, std::int64_t count) const = 0;
+    virtual std::int64_t GetResourceCount(const ResourceInfo* info) const = 0;
     virtual platform::SceneObject& CarrierObject() const = 0;
 };
 

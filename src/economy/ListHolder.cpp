@@ -35,12 +35,11 @@ const nlohmann::json* FindList(const platform::Result<nlohmann::json>& parsed, s
     return &list;
 }
 
-bool IsInt(const nlohmann::json& j) {
+// Counts are 64-bit; older saves hold ints, which read the same.
+bool IsCount(const nlohmann::json& j) {
     if (j.is_number_unsigned())
-        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
-    if (!j.is_number_integer()) return false;
-    const std::int64_t v = j.get<std::int64_t>();
-    return v >= INT_MIN && v <= INT_MAX;
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX);
+    return j.is_number_integer();
 }
 
 }  // namespace
@@ -73,12 +72,12 @@ std::optional<ListHolder_SerializableResourcePack> ParseResourcePackList(const s
     for (std::size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& e = (*list)[i];
         const bool ok = e.is_object() && e.contains("id") && e["id"].is_string() &&
-                        e.contains("count") && IsInt(e["count"]);
+                        e.contains("count") && IsCount(e["count"]);
         if (!ok) {
-            SetError(error, "element " + std::to_string(i) + " is not an id and an int count");
+            SetError(error, "element " + std::to_string(i) + " is not an id and an integer count");
             return std::nullopt;
         }
-        out.list.push_back({e["id"].get<std::string>(), e["count"].get<int>()});
+        out.list.push_back({e["id"].get<std::string>(), e["count"].get<std::int64_t>()});
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include "economy/MathUtil.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Random.h"
 
@@ -10,20 +12,32 @@ namespace bistro::economy {
 namespace {
 
 // `tenths` is the amount in tenths of the unit; the decimal is shown only when not zero.
-std::string TenthsWithSuffix(int tenths, const char* suffix) {
+std::string TenthsWithSuffix(std::int64_t tenths, const char* suffix) {
     std::string s = std::to_string(tenths / 10);
-    if (int decimal = tenths % 10; decimal != 0) s += "." + std::to_string(decimal);
+    if (const std::int64_t decimal = tenths % 10; decimal != 0) s += "." + std::to_string(decimal);
     return s + suffix;
 }
 
 }  // namespace
 
-std::string MathUtil::GetAbbreviatedString(int number) {
+std::string MathUtil::GetAbbreviatedString(std::int64_t number) {
     // Integer arithmetic throughout: the truncated value is exact, so no float
     // representation error can show up as a rounded-up digit.
     if (number >= 1'000'000) return TenthsWithSuffix(number / 100'000, "M");
     if (number >= 1'000) return TenthsWithSuffix(number / 100, "K");
     return std::to_string(number);
+}
+
+std::int64_t MathUtil::SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+
+int MathUtil::ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 int MathUtil::RoundToInt(double value) {

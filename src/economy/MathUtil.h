@@ -1,6 +1,7 @@
 #pragma once
 // Number helpers shared by every subsystem: the abbreviated amounts shown to the player,
 // the one integer rounding rule of the game, and small vector and random helpers.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -17,7 +18,14 @@ public:
     // truncated to the shown digit, never rounded up, so a counter never claims more than
     // the player holds. Amounts below 1,000 (negatives included) are written in full:
     // -5000 gives "-5000".
-    static std::string GetAbbreviatedString(int number);
+    static std::string GetAbbreviatedString(std::int64_t number);
+
+    // Amounts held (purses, registers) are 64-bit, as sums of earnings pass 2^31. Their
+    // sums stop at the ends of the range instead of wrapping.
+    static std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
+    // An amount held, for code that works in ints (display pieces, the autoplayer): values
+    // beyond the int range give its ends.
+    static int ClampToInt(std::int64_t value);
 
     // The game's only rounding to integers: to the nearest integer, ties to the even one
     // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the floating-point rounding mode is.

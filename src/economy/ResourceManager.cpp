@@ -1,8 +1,10 @@
 #include "economy/ResourceManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/ListHolder.h"
+#include "economy/MathUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -24,22 +26,22 @@ ResourcePack* ResourceManager::Find(const ResourceInfo* info) {
     return nullptr;
 }
 
-int ResourceManager::GetResourceCount(const ResourceInfo* info) const {
+std::int64_t ResourceManager::GetResourceCount(const ResourceInfo* info) const {
     for (const ResourcePack& p : resources) {
         if (p.resourceInfo == info) return p.count;
     }
     return 0;
 }
 
-void ResourceManager::AddResource(ResourceInfo* info, int count) {
+void ResourceManager::AddResource(ResourceInfo* info, std::int64_t count) {
     AddResource(info, count, transform().position(), false);
 }
 
-void ResourceManager::AddResource(ResourceInfo* info, int count, bool discreet) {
+void ResourceManager::AddResource(ResourceInfo* info, std::int64_t count, bool discreet) {
     AddResource(info, count, transform().position(), discreet);
 }
 
-void ResourceManager::AddResource(ResourceInfo* info, int count, glm::vec3 position,
+void ResourceManager::AddResource(ResourceInfo* info, std::int64_t count, glm::vec3 position,
                                   bool discreet) {
     if (!info) {
         Log::Error("ResourceManager \"{}\": AddResource without a resource kind", Id());
@@ -53,7 +55,7 @@ void ResourceManager::AddResource(ResourceInfo* info, int count, glm::vec3 posit
         entry = Find(info);
         if (!entry) return;
     }
-    entry->count += count;
+    entry->count = MathUtil::SaturatingAdd(entry->count, count);
     if (!discreet) {
         const ResourcePack snapshot = *entry;
         resourceAdded.Raise(snapshot, position);
@@ -61,11 +63,15 @@ void ResourceManager::AddResource(ResourceInfo* info, int count, glm::vec3 posit
     resourcesUpdated.Raise();
 }
 
-void ResourceManager::RemoveResource(ResourceInfo* info, int count) {
+void ResourceManager::RemoveResource(ResourceInfo* info, std::int64_t count) {
     auto it = std::find_if(resources.begin(), resources.end(),
                            [info](const ResourcePack& p) { return p.resourceInfo == info; });
     if (it == resources.end()) return;
-    it->count -= count;
+    // Negated with care: the most negative count has no positive twin.
+    const std::int64_t lowered = count == std::numeric_limits<std::int64_t>::min()
+                                     ? std::numeric_limits<std::int64_t>::max()
+                                     : -count;
+    it->count = MathUtil::SaturatingAdd(it->count, lowered);
     if (it->count <= 0) resources.erase(it);
     const ResourcePack removed(info, 0);
     ResourceRemoved.Raise(removed);
@@ -81,7 +87,9 @@ void ResourceManager::LoadResources() {
                    sceneObject().name());
         return;
     }
-    std::optional<std::vector<ResourcePack>> saved = GetSavedResources(id, resourceInfoDatabase);
+    keptUnknown_.clear();
+    std::optional<std::vector<ResourcePack>> saved =
+        GetSavedResources(id, resourceInfoDatabase, true, &keptUnknown_);
     if (!saved) {
         for (const ResourcePack& p : defaultResources) AddResource(p.resourceInfo, p.count, true);
         return;
@@ -94,7 +102,7 @@ bool ResourceManager::SaveResources() {
     if (!save) return false;
     const std::string id = Id();
     if (id.empty()) return false;
-    return SetSavedResources(id, resources);
+    return SetSavedResources(id, resources, keptUnknown_);
 }
 
 void ResourceManager::SaveIfLoaded() {
@@ -141,7 +149,8 @@ void ResourceManager::SetSavedResourcesString(const std::string& id, const std::
 }
 
 std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
-    const std::string& id, const ResourceInfoDatabase* database, bool warn) {
+    const std::string& id, const ResourceInfoDatabase* database, bool warn,
+    std::vector<SerializableResourcePack>* unknown) {
     const std::string text = GetSavedResourcesString(id, warn);
     if (text.empty()) return std::nullopt;
     std::string error;
@@ -154,11 +163,21 @@ std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
     }
     std::vector<ResourcePack> packs;
     for (const SerializableResourcePack& s : holder->list) {
+        if (s.count < 0) {
+            if (warn)
+                Log::Warning(
+                    "saved resources under \"{}\": the count of \"{}\" is negative ({}); "
+                    "read as none",
+                    GetSaveKey(id), s.id, s.count);
+            continue;
+        }
         ResourceInfo* info = database ? database->FindById(s.id) : nullptr;
         if (!info) {
             if (warn)
-                Log::Warning("saved resources under \"{}\": dropping unknown kind \"{}\"",
-                             GetSaveKey(id), s.id);
+                Log::Warning("saved resources under \"{}\": unknown kind \"{}\" ({}) {}",
+                             GetSaveKey(id), s.id, s.count,
+                             unknown ? "kept in the save as it is" : "left out");
+            if (unknown) unknown->push_back(s);
             continue;
         }
         packs.emplace_back(info, s.count);
@@ -167,7 +186,8 @@ std::optional<std::vector<ResourcePack>> ResourceManager::GetSavedResources(
 }
 
 bool ResourceManager::SetSavedResources(const std::string& id,
-                                        const std::vector<ResourcePack>& packs) {
+                                        const std::vector<ResourcePack>& packs,
+                                        const std::vector<SerializableResourcePack>& kept) {
     ListHolder_SerializableResourcePack holder;
     for (const ResourcePack& p : packs) {
         if (!p.resourceInfo) {
@@ -177,6 +197,7 @@ bool ResourceManager::SetSavedResources(const std::string& id,
         }
         holder.list.push_back(p.GetSerializable());
     }
+    holder.list.insert(holder.list.end(), kept.begin(), kept.end());
     SetSavedResourcesString(id, ToJsonText(holder));
     return true;
 }

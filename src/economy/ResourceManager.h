@@ -47,20 +47,21 @@ public:
     AddedEvent& ResourceAdded() override { return resourceAdded; }
     std::vector<ResourcePack> Resources() const override { return resources; }
     // Visibly, from this manager's own position.
-    void AddResource(ResourceInfo* info, int count) override;
-    void AddResource(ResourceInfo* info, int count, bool discreet);
+    void AddResource(ResourceInfo* info, std::int64_t count) override;
+    void AddResource(ResourceInfo* info, std::int64_t count, bool discreet);
     // A new kind is appended (one ResourcesUpdated), the count added with no bounds (a
     // negative count lowers it), ResourceAdded raised unless discreet, then ResourcesUpdated.
-    virtual void AddResource(ResourceInfo* info, int count, glm::vec3 position, bool discreet);
+    virtual void AddResource(ResourceInfo* info, std::int64_t count, glm::vec3 position,
+                             bool discreet);
     // Does not check that enough is there (callers ask HasResource first): an entry that
     // reaches 0 or less is removed. Nothing happens, and nothing is raised, for a kind the
     // manager does not hold.
-    void RemoveResource(ResourceInfo* info, int count) override;
+    void RemoveResource(ResourceInfo* info, std::int64_t count) override;
     // Kinds are compared by asset identity; HasResource(kind, 0) holds for an absent kind.
-    bool HasResource(const ResourceInfo* info, int count) const override {
+    bool HasResource(const ResourceInfo* info, std::int64_t count) const override {
         return GetResourceCount(info) >= count;
     }
-    int GetResourceCount(const ResourceInfo* info) const override;
+    std::int64_t GetResourceCount(const ResourceInfo* info) const override;
     platform::SceneObject& CarrierObject() const override { return sceneObject(); }
 
     // Fills the manager from its save, or from defaultResources when it was never saved.
@@ -72,14 +73,20 @@ public:
     static std::string GetSaveKey(const std::string& id) { return kSaveKeyPrefix + id; }
     static std::string GetSavedResourcesString(const std::string& id, bool warn = true);
     static void SetSavedResourcesString(const std::string& id, const std::string& text);
-    // The saved packs, their ids resolved through the database (unknown ids dropped). Empty
-    // when nothing usable is saved: an absent key, or a text that is not the saved format
-    // (logged once as a warning naming the key).
+    // The saved packs, their ids resolved through the database. Empty when nothing usable is
+    // saved: an absent key, or a text that is not the saved format (logged once as a
+    // warning naming the key). An entry with a negative count is damage and is skipped
+    // with a warning. An id the database does not know (a kind renamed or not loaded in
+    // this build) is left out of the packs with a warning and goes to `unknown` when
+    // given, so that the caller can write it back as it was.
     static std::optional<std::vector<ResourcePack>> GetSavedResources(
-        const std::string& id, const ResourceInfoDatabase* database, bool warn = true);
-    // Nothing is written (and false returned) when any pack names no kind, so a damaged
-    // list never replaces the previous save.
-    static bool SetSavedResources(const std::string& id, const std::vector<ResourcePack>& packs);
+        const std::string& id, const ResourceInfoDatabase* database, bool warn = true,
+        std::vector<SerializableResourcePack>* unknown = nullptr);
+    // Writes the packs, then `kept` (entries of unknown kinds, as read). Nothing is written
+    // (and false returned) when any pack names no kind, so a damaged list never replaces
+    // the previous save.
+    static bool SetSavedResources(const std::string& id, const std::vector<ResourcePack>& packs,
+                                  const std::vector<SerializableResourcePack>& kept = {});
     static void ResetSavedResources(const std::string& id);
 
     void OnFirstActivated() override;
@@ -116,6 +123,8 @@ private:
     void SaveIfLoaded();
 
     bool loaded_ = false;
+    // Saved entries of kinds this build does not know, written back with every save.
+    std::vector<SerializableResourcePack> keptUnknown_;
 };
 
 }  // namespace bistro::economy

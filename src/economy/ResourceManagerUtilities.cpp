@@ -1,11 +1,12 @@
 #include "economy/ResourceManagerUtilities.h"
 
+#include "economy/MathUtil.h"
 #include "economy/ResourceManager.h"
 #include "platform/core/Log.h"
 
 namespace bistro::economy {
 
-void ResourceManagerUtilities::AddResourceToResourceManager(ResourceInfo* info, int count,
+void ResourceManagerUtilities::AddResourceToResourceManager(ResourceInfo* info, std::int64_t count,
                                                             const std::string& resourceManagerId,
                                                             const ResourceInfoDatabase* database) {
     if (!info) {
@@ -13,8 +14,9 @@ void ResourceManagerUtilities::AddResourceToResourceManager(ResourceInfo* info, 
                              resourceManagerId);
         return;
     }
+    std::vector<SerializableResourcePack> unknown;
     std::vector<ResourcePack> packs =
-        ResourceManager::GetSavedResources(resourceManagerId, database)
+        ResourceManager::GetSavedResources(resourceManagerId, database, true, &unknown)
             .value_or(std::vector<ResourcePack>{});
     ResourcePack* entry = nullptr;
     for (ResourcePack& p : packs) {
@@ -24,8 +26,8 @@ void ResourceManagerUtilities::AddResourceToResourceManager(ResourceInfo* info, 
         }
     }
     if (!entry) entry = &packs.emplace_back(info, 0);
-    entry->count += count;
-    ResourceManager::SetSavedResources(resourceManagerId, packs);
+    entry->count = MathUtil::SaturatingAdd(entry->count, count);
+    ResourceManager::SetSavedResources(resourceManagerId, packs, unknown);
 }
 
 }  // namespace bistro::economy

@@ -12,7 +12,7 @@ class ResourceManagerUtilities {
 public:
     // Reads the saved list (empty when none is saved), appends the kind if absent, adds
     // `count` to it and writes the list back.
-    static void AddResourceToResourceManager(ResourceInfo* info, int count,
+    static void AddResourceToResourceManager(ResourceInfo* info, std::int64_t count,
                                              const std::string& resourceManagerId,
                                              const ResourceInfoDatabase* database);
     static void AddResourcePackToResourceManager(const ResourcePack& pack,

@@ -28,7 +28,7 @@ bool ResourceOffloader::TryOffloadResource(platform::Component* /*playerHolder*/
     if (stack && stack->IsUpdating()) return false;
     ResourceManager* source = resourceManager.Get();
     if (!source) return false;
-    const int present = source->GetResourceCount(resource);
+    const int present = MathUtil::ClampToInt(source->GetResourceCount(resource));
     if (present <= 0) return false;
     ResourceManager* target = TargetResourceManager();
     if (!target) {

@@ -1,5 +1,6 @@
 #pragma once
 // An amount of one resource kind, and its saved form (the kind by id).
+#include <cstdint>
 #include <string>
 
 #include "economy/ResourceInfo.h"
@@ -9,7 +10,7 @@ namespace bistro::economy {
 
 struct SerializableResourcePack {
     std::string id;
-    int count = 0;  // units of the resource [Limit: none]
+    std::int64_t count = 0;  // units of the resource [Limit: none]
 
     template <class B>
     static void Describe(B& b) {
@@ -20,10 +21,12 @@ struct SerializableResourcePack {
 
 struct ResourcePack {
     ResourceInfo* resourceInfo = nullptr;
-    int count = 0;  // changed in place by the manager that holds the pack; units [Limit: none]
+    // Changed in place by the manager that holds the pack; 64-bit, as a purse's earnings
+    // pass 2^31. Units [Limit: none]
+    std::int64_t count = 0;
 
     ResourcePack() = default;
-    ResourcePack(ResourceInfo* info, int n) : resourceInfo(info), count(n) {}
+    ResourcePack(ResourceInfo* info, std::int64_t n) : resourceInfo(info), count(n) {}
 
     // The kind's Id and the count; an empty id when the pack names no kind.
     SerializableResourcePack GetSerializable() const;

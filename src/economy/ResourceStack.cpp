@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/MathUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -18,7 +19,7 @@ constexpr float kDelayStep = 0.1f;
 
 int ResourceStack::ResourceCount() const {
     const ResourceManager* m = resourceManager.Get();
-    return m ? m->GetResourceCount(resource) : 0;
+    return m ? MathUtil::ClampToInt(m->GetResourceCount(resource)) : 0;
 }
 
 glm::vec3 ResourceStack::LastEffectPosition() const {

@@ -14,6 +14,8 @@
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "frame/upgrades/FrameUpgradeClasses.h"
 #include "frenzy/FrenzyClasses.h"
+#include "game/RemoteReadersCheck.h"
+#include "game/SavedIdsCheck.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
 #include "kitchen/KitchenClasses.h"
@@ -79,9 +81,19 @@ Status StartGame(Application& app) {
     return Status::Ok();
 }
 
-std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir) {
+std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir,
+                                       std::vector<std::string>* warnings) {
     RegisterAllClasses();
-    return CheckData(dataDir);
+    std::vector<std::string> errors = CheckData(dataDir);
+    std::error_code ec;
+    // The id and reader checks read the loaded data: with a file refused, every id it holds
+    // would read as gone. The refused file's own line is the one to mend first.
+    if (!errors.empty() || !std::filesystem::is_directory(dataDir, ec)) return errors;
+    std::vector<std::string> found;
+    CheckSavedIds(dataDir, errors, found);
+    CheckRemoteReaders(dataDir, found);
+    if (warnings) warnings->insert(warnings->end(), found.begin(), found.end());
+    return errors;
 }
 
 std::filesystem::path DefaultDataDir() {

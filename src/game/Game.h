@@ -18,8 +18,11 @@ platform::Status PrepareGame(platform::Application& app);
 // PrepareGame, then the boot scene: the game starts as every command runs it.
 platform::Status StartGame(platform::Application& app);
 
-// Every error of the data folder (assets, prefabs, scenes), one line each.
-std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir);
+// Every error of the data folder (assets, prefabs, scenes, the ids that saves depend on),
+// one line each. Warnings, when asked for, are findings that do not make the data unfit
+// to run (an id not listed in saved-ids.json yet, say).
+std::vector<std::string> CheckGameData(const std::filesystem::path& dataDir,
+                                       std::vector<std::string>* warnings = nullptr);
 
 // The data folder: $BISTRO_DATA_DIR, else the one of the build.
 std::filesystem::path DefaultDataDir();

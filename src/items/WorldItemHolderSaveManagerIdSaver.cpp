@@ -47,9 +47,10 @@ std::vector<std::string> WorldItemHolderSaveManagerIdSaver::GetWorldItemHolderSa
     const std::string key = GetWorldItemHolderSaveManagerIdsPlayerPrefsKey(worldNumber);
     PrefsStore& prefs = Application::Current().prefs();
     std::vector<std::string> ids;
-    if (!prefs.HasKey(key)) return ids;
-    const auto parsed =
-        platform::ParseBoundedJson(prefs.GetString(key), platform::JsonLimits::SavedValue());
+    // A number under the key has been reported by the store already.
+    const std::optional<std::string> text = prefs.FindString(key);
+    if (!text) return ids;
+    const auto parsed = platform::ParseBoundedJson(*text, platform::JsonLimits::SavedValue());
     const nlohmann::json j = parsed ? parsed.value() : nlohmann::json();
     const auto list = j.is_object() ? j.find("list") : j.end();
     if (!j.is_object() || list == j.end() || !list->is_array()) {

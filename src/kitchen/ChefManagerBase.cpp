@@ -120,8 +120,8 @@ Sequence ChefManagerBase::RunSequence(Ingredients ingredients) {
         for (const Ref<items::IItem>& ingredient : hidden) {
             if (items::IItem* item = ingredient.Get()) item->sceneObject().SetActive(false);
         }
-        // Tables without a station kind are not shortened by a frenzy.
-        co_await WaitSeconds(UpgradedDuration());
+        // A frenzy shortens a table without a station kind as much as any other.
+        co_await WaitSeconds(Duration());
         ProduceDishWithoutStation();
     }
     Finished.Raise();

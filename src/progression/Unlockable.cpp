@@ -6,6 +6,7 @@
 #include "economy/PickupGraphics.h"
 #include "frame/store/PlayerPrefsX.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace bistro::progression {
@@ -68,7 +69,15 @@ std::string Unlockable::ID() const {
 }
 
 int Unlockable::PaidPrice() const {
-    return Prefs().GetInt(GetPaidPriceKey(ID()), 0);
+    const std::string key = GetPaidPriceKey(ID());
+    const int paid = Prefs().GetInt(key, 0);
+    if (paid >= 0) return paid;
+    if (!warnedNegativePaid_) {
+        warnedNegativePaid_ = true;
+        platform::Log::Warning(
+            "saved payment under \"{}\" is negative ({}); counted as nothing paid", key, paid);
+    }
+    return 0;
 }
 
 void Unlockable::SetPaidPrice(int paid) {
@@ -143,7 +152,8 @@ void Unlockable::OnUnlockTrigger(characters::Humanoid_Player* player) {
             return p.resourceInfo == requiredResource;
         });
         if (pack != packs.end() && (PartialPaymentAllowed() || pack->count >= remaining)) {
-            amount = std::min({remaining, PaymentStep(), pack->count});
+            amount = economy::MathUtil::ClampToInt(
+                std::min<std::int64_t>({remaining, PaymentStep(), pack->count}));
         }
     }
     if (amount < 1) {

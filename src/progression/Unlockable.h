@@ -65,6 +65,8 @@ public:
 
     std::string ID() const;
     bool IsUnlocked() const { return GetIsUnlocked(ID()); }
+    // What the save says was paid. A negative amount (a damaged save) counts as nothing
+    // paid, with one warning: taken as it is, it would keep the pad locked for good.
     int PaidPrice() const;
     void SetPaidPrice(int paid);
     int RemainingPrice() const { return price - PaidPrice(); }
@@ -115,6 +117,7 @@ private:
     void LaunchCoin(characters::Humanoid_Player* player);
 
     bool isAvailable_ = true;
+    mutable bool warnedNegativePaid_ = false;
     bool recentlyPaid_ = false;
     int paidCount_ = 0;
     // Lowest float, so the first payment is never held back by it.

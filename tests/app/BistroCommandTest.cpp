@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PrefsTestSupport.h"
+#include "platform/prefs/SaveLock.h"
 #include "support/CommandRun.h"
 
 namespace bistro_command_test {
@@ -21,10 +24,10 @@ using bistro::test::RunBistro;
 
 struct TempDir {
     fs::path path;
-    TempDir() {
+    explicit TempDir(const std::string& tag = "") {
         path = fs::temp_directory_path() /
                ("bistro-cmd-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + tag);
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -124,6 +127,62 @@ TEST(BistroCommand, CheckNamesTheFileAndFieldOfABadValueInOneLine) {
         EXPECT_NE(r.out.find("\nbistro check: 1 error(s)\n"), std::string::npos)
             << r.out.substr(0, 2000);
     }
+}
+
+TEST(BistroCommand, SecondGameOnASaveIsRefusedAndPrefsOnlyReads) {
+    TempDir save;
+    const std::string dir = save.path.string();
+    ASSERT_EQ(RunBistro("prefs set greeting hello --save " + dir).exitCode, 0);
+    {
+        // This test process plays the running game.
+        bistro::platform::SaveLockResult game = bistro::platform::SaveLock::Acquire(save.path);
+        ASSERT_TRUE(game.lock) << game.error;
+        const std::string pid = std::to_string(::getpid());
+        for (const char* command : {"sim --seconds 1 --speed max", "play"}) {
+            CommandRun second = RunBistro(std::string(command) + " --save " + dir);
+            EXPECT_EQ(second.exitCode, 3) << command << ": " << second.out;
+            EXPECT_NE(second.out.find("in use by another game (process " + pid + ")"),
+                      std::string::npos)
+                << second.out;
+        }
+        EXPECT_EQ(RunBistro("prefs get greeting --save " + dir).out, "hello\n");
+        EXPECT_EQ(RunBistro("prefs dump --save " + dir).exitCode, 0);
+        CommandRun set = RunBistro("prefs set greeting bye --save " + dir);
+        EXPECT_EQ(set.exitCode, 3) << set.out;
+        EXPECT_EQ(RunBistro("prefs reset --save " + dir).exitCode, 3);
+        EXPECT_EQ(RunBistro("prefs get greeting --save " + dir).out, "hello\n");
+    }
+    EXPECT_EQ(RunBistro("prefs set greeting bye --save " + dir).exitCode, 0);
+    EXPECT_EQ(RunBistro("sim --seconds 1 --speed max --save " + dir).exitCode, 0);
+}
+
+TEST(BistroCommand, SimWhoseSavesFailExitsFour) {
+    TempDir save;
+    {
+        auto store = bistro::platform::PrefsStore::Open(save.path);
+        ASSERT_TRUE(store.ok()) << store.error();
+    }
+    // The save opens and reads, and refuses every write, as a full disk does.
+    bistro::test::RawDb(save.path / "prefs.db")
+        .Exec("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'full'); END");
+    CommandRun r = RunBistro("sim --seconds 12 --speed max --save " + save.path.string());
+    EXPECT_EQ(r.exitCode, 4) << r.out;
+    EXPECT_NE(r.out.find("the last save failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(std::string("toast: ") + "Could not save the game"), std::string::npos)
+        << r.out;
+}
+
+TEST(BistroCommand, SimWhoseWorldDoesNotLoadExitsOne) {
+    TempDir save;
+    TempDir data("-data");
+    fs::copy(BISTRO_DATA_DIR, data.path, fs::copy_options::recursive);
+    const fs::path world = data.path / "scenes" / "World1.json";
+    fs::resize_file(world, fs::file_size(world) / 2);
+    CommandRun r = RunBistro("sim --seconds 30 --speed max --report json --save " +
+                             save.path.string() + " --data " + data.path.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("World1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("failed to load"), std::string::npos) << r.out;
 }
 
 TEST(BistroCommand, BadArgumentsGiveOneLineAndExitTwo) {

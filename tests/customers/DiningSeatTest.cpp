@@ -64,15 +64,21 @@ TEST_F(DiningSeatTest, SeatSearchSkipsLockedTablesAndDirtyOrTakenSeats) {
     EXPECT_EQ(found, nullptr);
 }
 
-TEST_F(DiningSeatTest, DishTableLookupStopsAtTheFirstTableForTheDish) {
+TEST_F(DiningSeatTest, DishTableLookupTakesTheFirstActiveTableForTheDish) {
     DishTable* second = ServingTable("SecondBurgers", *burger, {-5, 0, 5});
     dishTables->tables.emplace_back(second);
     DishTable* found = nullptr;
     EXPECT_TRUE(dishTables->TryGetTableForDish(burger, found));
     EXPECT_EQ(found, burgerTable);
+    // A locked first table for the dish must not strand the customers of an open second.
     burgerTable->sceneObject().SetActive(false);
-    EXPECT_FALSE(dishTables->TryGetTableForDish(burger, found))
-        << "the later active table is not used";
+    EXPECT_TRUE(dishTables->TryGetTableForDish(burger, found));
+    EXPECT_EQ(found, second);
+    second->sceneObject().SetActive(false);
+    EXPECT_FALSE(dishTables->TryGetTableForDish(burger, found));
+    EXPECT_EQ(found, nullptr);
+    burgerTable->sceneObject().SetActive(true);
+    second->sceneObject().SetActive(true);
     EXPECT_TRUE(dishTables->TryGetTableForDish(fries, found));
     EXPECT_EQ(found, friesTable);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "EconomyFixture.h"
 #include "economy/ResourceManager.h"
 #include "platform/core/Log.h"
@@ -116,7 +119,6 @@ TEST_F(ResourceManagerTest, UnreadableSavesCountAsNeverSavedWithOneWarning) {
         "{\"list\":[{\"id\":5,\"count\":1}]}",
         "{\"list\":[{\"id\":\"cash\",\"count\":\"12\"}]}",
         "{\"list\":[{\"id\":\"cash\",\"count\":1.5}]}",
-        "{\"list\":[{\"id\":\"cash\",\"count\":99999999999}]}",
         "{\"list\":[{\"id\":\"cash\",\"count\":18446744073709551615}]}",
         "{\"list\":[{\"id\":\"cash\",\"count\":3},7]}",
     };
@@ -146,7 +148,7 @@ TEST_F(ResourceManagerTest, UnreadableSavesCountAsNeverSavedWithOneWarning) {
     EXPECT_EQ(m->GetResourceCount(cash), 50) << "the defaults apply";
 }
 
-TEST_F(ResourceManagerTest, UnknownIdsAreDroppedAndSharedKindsWin) {
+TEST_F(ResourceManagerTest, UnknownIdsAreKeptInTheSaveAndSharedKindsWin) {
     // A world-specific kind that shares its id with the shared one.
     ResourceInfo_Generic* twin = MakeKind("TicketsTwin", "tickets");
     database->worldSpecificResourceInfos.push_back(twin);
@@ -162,8 +164,44 @@ TEST_F(ResourceManagerTest, UnknownIdsAreDroppedAndSharedKindsWin) {
     EXPECT_EQ(m->resources[1].resourceInfo, cash);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "gems"));
 
+    // A kind renamed in data, or one of a later build: the save keeps it as it was.
+    m->AddResource(cash, 2);
     ASSERT_TRUE(m->SaveResources());
-    EXPECT_EQ(Saved("player"), R"({"list":[{"id":"tickets","count":3},{"id":"cash","count":1}]})");
+    EXPECT_EQ(
+        Saved("player"),
+        R"({"list":[{"id":"tickets","count":3},{"id":"cash","count":3},{"id":"gems","count":4}]})");
+}
+
+TEST_F(ResourceManagerTest, AmountsPastTwoToTheThirtyOneAddUpAndSaturate) {
+    // Two entries of one kind are summed on load; as ints they wrapped to -294967296.
+    app.prefs().SetString(
+        "resources_player",
+        R"({"list":[{"id":"cash","count":2000000000},{"id":"cash","count":2000000000}]})");
+    ResourceManager* m = MakeManager("player");
+    Step();
+    EXPECT_EQ(m->GetResourceCount(cash), 4'000'000'000LL);
+    m->AddResource(cash, 2'147'483'647);
+    EXPECT_EQ(m->GetResourceCount(cash), 6'147'483'647LL);
+    ASSERT_TRUE(m->SaveResources());
+    EXPECT_EQ(Saved("player"), R"({"list":[{"id":"cash","count":6147483647}]})");
+
+    m->AddResource(cash, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(m->GetResourceCount(cash), std::numeric_limits<std::int64_t>::max())
+        << "stops at the top instead of wrapping";
+    m->RemoveResource(cash, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(m->GetResourceCount(cash), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(ResourceManagerTest, NegativeSavedCountIsReadAsNoneWithAWarning) {
+    app.prefs().SetString("resources_player",
+                          R"({"list":[{"id":"cash","count":-5},{"id":"tickets","count":2}]})");
+    ScopedLogCapture capture;
+    ResourceManager* m = MakeManager("player");
+    Step();
+    EXPECT_EQ(m->GetResourceCount(cash), 0);
+    EXPECT_EQ(m->GetResourceCount(tickets), 2);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "-5"));
 }
 
 TEST_F(ResourceManagerTest, SavesCompactJsonIdThenCountIncludingZeroCounts) {

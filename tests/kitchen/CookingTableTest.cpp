@@ -230,7 +230,7 @@ TEST_F(CookingTableTest, NewIngredientsOfferedToAnInterruptedRunAreLoggedAndIgno
     EXPECT_EQ(t.station->currentIngredients, Refs(first));
 }
 
-TEST_F(CookingTableTest, AFrenzyShortensOnlyRunsPlayedByAStation) {
+TEST_F(CookingTableTest, AFrenzyShortensRunsWithAndWithoutAStation) {
     auto* frenzy = scene.CreateObject("Frenzy")->AddComponentWith<frenzy::FrenzyManager>(
         [](frenzy::FrenzyManager& f) { f.multiplier = 2.0f; });
     frenzy->SetIsEnabled(true);
@@ -242,10 +242,10 @@ TEST_F(CookingTableTest, AFrenzyShortensOnlyRunsPlayedByAStation) {
 
     Built& plain = Table({}, 4, {}, false);
     EXPECT_FLOAT_EQ(plain.manager->Duration(), 0.5f);
-    Step(40);  // 0.8 s
-    EXPECT_EQ(plain.finished, 0) << "a table without a station waits the full upgraded time";
-    Step(15);  // 1.1 s
-    EXPECT_EQ(plain.finished, 1);
+    Step(22);  // 0.44 s
+    EXPECT_EQ(plain.finished, 0);
+    Step(8);  // 0.6 s: the frenzied half of the upgraded second, not the whole of it
+    EXPECT_EQ(plain.finished, 1) << "a table without a station is shortened by the frenzy too";
 
     frenzy->SetIsEnabled(false);
     EXPECT_FLOAT_EQ(plain.manager->Duration(), 1.0f);

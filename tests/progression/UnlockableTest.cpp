@@ -10,6 +10,7 @@
 #include "economy/ScriptableResourceManager.h"
 #include "frame/store/IDProvider_String.h"
 #include "frame/store/PlayerPrefsX.h"
+#include "platform/core/Log.h"
 #include "progression/Condition_Unlockable.h"
 #include "progression/Unlockable.h"
 #include "progression/UnlockableBasedItemHolderFullIndicatorManager.h"
@@ -173,6 +174,20 @@ TEST_F(UnlockableTest, QuitMidPaymentRestoresThePaidAmountAndContinues) {
     EXPECT_TRUE(lockedObject->activeSelf());
     Stand(1);
     EXPECT_EQ(again->PaidPrice(), 45);
+}
+
+// A negative saved payment would leave more than the price to pay, for good.
+TEST_F(UnlockableTest, NegativeSavedPaymentCountsAsNothingPaidWithOneWarning) {
+    MakePurse(1000);
+    app.prefs().SetInt(Unlockable::GetPaidPriceKey("oven"), -1'000'000);
+    platform::ScopedLogCapture log;
+    Unlockable* u = MakePad("oven", 100, 0.05f);
+    EXPECT_EQ(u->PaidPrice(), 0);
+    EXPECT_EQ(u->RemainingPrice(), 100);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "-1000000"));
+    Stand(1);
+    EXPECT_EQ(u->PaidPrice(), 5) << "payments count from zero";
 }
 
 TEST_F(UnlockableTest, AdOnlyPadNeverTakesCashNorUnlocksByPayment) {

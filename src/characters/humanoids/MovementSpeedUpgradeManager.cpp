@@ -1,6 +1,7 @@
 #include "characters/humanoids/MovementSpeedUpgradeManager.h"
 
 #include "characters/humanoids/Movement.h"
+#include "characters/player/PlayerSpeedBoost.h"
 #include "platform/core/SceneObject.h"
 
 namespace bistro::characters {
@@ -29,7 +30,19 @@ float MovementSpeedUpgradeManager::UpgradedSpeed() const {
     return speedUpgrade ? speedUpgrade->CurrentValue() : 0.0f;
 }
 
+float MovementSpeedUpgradeManager::ScaledByUpgrade(float speed) {
+    if (!speedUpgrade) return speed;
+    const float first = speedUpgrade->MinValue();
+    // Multiplied first: a remote speed equal to the first level gives the level's value
+    // exactly.
+    return first > 0.0f ? speed * speedUpgrade->CurrentValue() / first : speed;
+}
+
 void MovementSpeedUpgradeManager::ApplySpeed() {
+    if (PlayerSpeedBoost* boost = GetComponent<PlayerSpeedBoost>()) {
+        boost->ApplySpeed();
+        return;
+    }
     characters::Movement* movement = movement_.Get();
     if (!movement || !speedUpgrade) return;
     movement->SetLinearSpeed(UpgradedSpeed());

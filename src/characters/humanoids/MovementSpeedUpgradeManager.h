@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a movement's speed at its upgrade's current value: when first activated and after
 // every level bought. WorkerMovementSpeedUpgradeManager also runs workers faster during a
-// frenzy.
+// frenzy. Beside a PlayerSpeedBoost (the cook), the boost sets the speed and scales it with
+// ScaledByUpgrade(), so that the remote speed, the skates, the boost and the upgrade count.
 #include "frame/upgrades/UpgradeInfo_Float.h"
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
@@ -19,6 +20,9 @@ public:
     frame::UpgradeInfo_Float* speedUpgrade = nullptr;
 
     characters::Movement* GetMovement() const;
+    // `speed` times the current level's value over the first level's: unchanged at the
+    // start, a fifth more when the upgrade has made the movement a fifth faster.
+    float ScaledByUpgrade(float speed);
     // Sets the movement's speed from the upgrade.
     virtual void ApplySpeed();
 

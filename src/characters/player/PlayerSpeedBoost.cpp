@@ -1,5 +1,6 @@
 #include "characters/player/PlayerSpeedBoost.h"
 
+#include "characters/humanoids/MovementSpeedUpgradeManager.h"
 #include "characters/humanoids/Movement_DirectionalNavMesh.h"
 #include "characters/player/Humanoid_Player.h"
 #include "platform/core/SceneObject.h"
@@ -7,7 +8,9 @@
 namespace bistro::characters {
 
 float PlayerSpeedBoost::NonBoostedSpeed() const {
-    return (remote ? remote->DefaultSpeed() : 0.0f) * rollerSkateMultiplier;
+    const float speed = remote ? remote->DefaultSpeed() : 0.0f;
+    MovementSpeedUpgradeManager* upgrade = GetComponent<MovementSpeedUpgradeManager>();
+    return (upgrade ? upgrade->ScaledByUpgrade(speed) : speed) * rollerSkateMultiplier;
 }
 
 float PlayerSpeedBoost::BoostedSpeed() const {

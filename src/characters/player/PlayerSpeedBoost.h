@@ -1,7 +1,8 @@
 #pragma once
 // The cook's walking speed: the remote default speed times the roller skates' factor, and
 // that times the remote multiplier while the rewarded speed boost is on (its effect object
-// shown exactly then). The boost starts off whatever was saved.
+// shown exactly then). The boost starts off whatever was saved. A speed upgrade beside it
+// (MovementSpeedUpgradeManager) scales both by how far it has come from its first level.
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
@@ -24,7 +25,7 @@ public:
     platform::Ref<platform::SceneObject> effect;
 
     float RollerSkateMultiplier() const { return rollerSkateMultiplier; }
-    float NonBoostedSpeed() const;
+    float NonBoostedSpeed() const;  // times the upgrade's factor
     float BoostedSpeed() const;
     // Sets the cook's speed: boosted while the boost is on.
     void ApplySpeed();

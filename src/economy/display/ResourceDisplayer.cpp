@@ -30,7 +30,7 @@ void ResourceDisplayer::UpdateCount(bool animate) {
     if (!animate) {
         counting_ = false;
         displayedCount_ = static_cast<float>(count_);
-        SetText(count_);
+        ShowCount(count_);
         return;
     }
     counting_ = true;
@@ -50,7 +50,7 @@ void ResourceDisplayer::StepCount() {
     if (t >= 1.0f) counting_ = false;
 }
 
-void ResourceDisplayer::SetText(int n) {
+void ResourceDisplayer::ShowCount(std::int64_t n) {
     if (Text* label = countText.Get()) label->SetText(MathUtil::GetAbbreviatedString(n));
 }
 

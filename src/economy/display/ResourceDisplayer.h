@@ -39,13 +39,13 @@ public:
     // Moves the label to `count`: at once, or as a count animation from the value shown.
     void UpdateCount(bool animate);
     // The label shows MathUtil::GetAbbreviatedString(n).
-    void SetText(int n);
+    void SetText(int n) { ShowCount(n); }
     // Shows or hides the counter's object.
     void SetVisibility(bool visible);
 
     const ResourcePack& Pack() const { return pack_; }
     // The amount the counter goes to; -1 until the first Set.
-    int Count() const { return count_; }
+    std::int64_t Count() const { return count_; }
     float DisplayedCount() const { return displayedCount_; }
     bool IsCounting() const { return counting_; }
     // Where the icon's pivot is on screen (pixels, the interface's own space); the
@@ -77,9 +77,10 @@ private:
     void StepCount();
     void StepPulse();
     void SetIconScale(float s);
+    void ShowCount(std::int64_t n);
 
     ResourcePack pack_;
-    int count_ = -1;
+    std::int64_t count_ = -1;
     float displayedCount_ = 0.0f;
     platform::Ref<platform::Animator> animator_;
 

@@ -24,12 +24,12 @@ const std::string& ScriptableTimer::PlayerPrefsKey() const {
 std::optional<WallTime> ScriptableTimer::StoredStart() const {
     PrefsStore& prefs = Application::Current().prefs();
     const std::string& k = PlayerPrefsKey();
-    if (!prefs.HasKey(k)) return std::nullopt;
+    const std::optional<PrefEntry> entry = prefs.Entry(k);
+    if (!entry) return std::nullopt;
     if (cachedStart_) return cachedStart_;
-    std::string text = prefs.GetString(k);
-    if (badText_ && *badText_ == text) return std::nullopt;
-    cachedStart_ = StoredDate::Parse(k, text);
-    if (!cachedStart_) badText_ = std::move(text);
+    if (badText_ && *badText_ == entry->text) return std::nullopt;
+    cachedStart_ = StoredDate::Read(k);
+    if (!cachedStart_) badText_ = entry->text;
     return cachedStart_;
 }
 

@@ -14,6 +14,10 @@ public:
     // text is not a date: such a text counts as absent. Owners cache the outcome so that
     // one bad text is reported once.
     static std::optional<platform::WallTime> Parse(const std::string& key, const std::string& text);
+    // The date stored under `key`: empty when the key is absent, and empty with one warning
+    // that names the key and gives the stored value when it holds something else than a
+    // date text (a number, or a text that does not parse).
+    static std::optional<platform::WallTime> Read(const std::string& key);
     static void Write(const std::string& key, platform::WallTime date);
 };
 

@@ -1,5 +1,6 @@
 #include "frame/store/UserLifeTimeData.h"
 
+#include <limits>
 #include <optional>
 
 #include "frame/store/StoredDate.h"
@@ -23,9 +24,7 @@ const std::optional<WallTime>& Stored() {
     Statics& s = S();
     if (!s.storedRead) {
         s.storedRead = true;
-        PrefsStore& prefs = Application::Current().prefs();
-        const char* key = UserLifeTimeData::kFirstLaunchDateKey;
-        if (prefs.HasKey(key)) s.stored = StoredDate::Parse(key, prefs.GetString(key));
+        s.stored = StoredDate::Read(UserLifeTimeData::kFirstLaunchDateKey);
     }
     return s.stored;
 }
@@ -55,6 +54,11 @@ int UserLifeTimeData::SessionCount() {
 
 void UserLifeTimeData::SetSessionCount(int count) {
     Application::Current().prefs().SetInt(kSessionCountKey, count);
+}
+
+void UserLifeTimeData::IncrementSessionCount() {
+    const int count = SessionCount();
+    if (count < std::numeric_limits<int>::max()) SetSessionCount(count + 1);
 }
 
 void UserLifeTimeData::TrySaveFirstLaunchDate() {

@@ -20,7 +20,8 @@ public:
 
     // Stores today's midnight unless a readable first launch date is stored already.
     static void TrySaveFirstLaunchDate();
-    static void IncrementSessionCount() { SetSessionCount(SessionCount() + 1); }
+    // Stops at the largest int: a counter that wrapped would read as a new install.
+    static void IncrementSessionCount();
     // Whole local days from the first launch date to now, rounded down.
     static int GetDaysSinceFirstLaunch();
 };

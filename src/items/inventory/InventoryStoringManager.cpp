@@ -61,12 +61,15 @@ void InventoryStoringManager::Save() {
 void InventoryStoringManager::Load() {
     Inventory* inventory = inventory_.Get();
     platform::PrefsStore& prefs = app().prefs();
-    if (!inventory || !prefs.HasKey(inventoryPrefsKey)) return;
+    if (!inventory) return;
+    // A number under the key has been reported by the store already.
+    const std::optional<std::string> text = prefs.FindString(inventoryPrefsKey);
+    if (!text) return;
 
     // Validated as a whole before anything is added: a damaged value must not restore half
     // an inventory.
-    const auto parsed = platform::ParseBoundedOrderedJson(prefs.GetString(inventoryPrefsKey),
-                                                          platform::JsonLimits::SavedValue());
+    const auto parsed =
+        platform::ParseBoundedOrderedJson(*text, platform::JsonLimits::SavedValue());
     const nlohmann::ordered_json j = parsed ? parsed.value() : nlohmann::ordered_json();
     bool valid = j.is_object();
     if (valid) {

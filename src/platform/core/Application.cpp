@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/Toast.h"
 
 namespace bistro::platform {
 
@@ -270,7 +271,9 @@ int Application::BuildIndexOf(const std::string& name) const {
 bool Application::LoadScene(const std::string& name) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("scene '{}' is not in the scene list", name);
+        const std::string error = "scene '" + name + "' is not in the scene list";
+        Log::Error("{}", error);
+        SceneLoadFailed.Raise(error);
         return false;
     }
     return LoadScene(index);
@@ -302,6 +305,7 @@ std::shared_ptr<AsyncSceneLoad> Application::LoadSceneAsync(const std::string& n
     if (op->buildIndex_ < 0) {
         op->error_ = "scene '" + name + "' is not in the scene list";
         Log::Error("{}", op->error_);
+        SceneLoadFailed.Raise(op->error_);
         op->done_ = true;
         return op;
     }
@@ -348,6 +352,7 @@ std::unique_ptr<Scene> Application::BuildScene(int buildIndex, std::string& erro
     Status st = builders_[name](*scene);
     if (!st.ok()) {
         error = "scene '" + name + "' failed to load: " + st.error();
+        SceneLoadFailed.Raise(error);
         // Its objects never ran a hook; drop them quietly.
         return nullptr;
     }
@@ -604,11 +609,21 @@ void Application::Quit() {
     for (auto& s : old) UnloadScene(*s);
     UnloadScene(*survivors_);
     inFrame_ = wasInFrame;
-    SaveNow();
+    // What is not written now is lost; a passing cause (a busy file) deserves one more go.
+    if (!SaveNow()) SaveNow();
 }
 
 bool Application::SaveNow() {
-    return prefs_->Save();
+    const bool saved = prefs_->Save();
+    if (!saved) {
+        Toast::Of(*this).Show(kSaveFailedToast);
+        if (config_.autosaveSeconds > 0.0)
+            autosaveTimer_ = std::max(0.0, config_.autosaveSeconds - kSaveRetrySeconds);
+    } else if (lastSaveFailed_) {
+        Toast::Of(*this).Show(kSavedAgainToast);
+    }
+    lastSaveFailed_ = !saved;
+    return saved;
 }
 
 }  // namespace bistro::platform

@@ -135,6 +135,8 @@ public:
     Scene& survivorScene() { return *survivors_; }
     std::vector<Scene*> loadedScenes() const;  // active scenes, then the survivor scene
     Event<Scene&> SceneLoaded;
+    // A scene that was asked for and could not be built; the text names it and the reason.
+    Event<const std::string&> SceneLoadFailed;
 
     // Detaches a root object from its parent and keeps it (and its children) across loads.
     void KeepAcrossLoads(SceneObject& object);
@@ -171,10 +173,18 @@ public:
     void AddStartHook(std::function<void()> hook);
     void SetPaused(bool paused);
     bool isPaused() const { return paused_; }
-    // OnApplicationQuit to every component, unload everything, save the store.
+    // OnApplicationQuit to every component, unload everything, save the store (a failed
+    // save is tried once more).
     void Quit();
     bool hasQuit() const { return quit_; }
+    // Writes the store. A failure is shown to the player as a toast, and the autosave
+    // tries again after kSaveRetrySeconds instead of a whole autosave interval; the first
+    // save that succeeds after failures says so too.
     bool SaveNow();
+    bool lastSaveFailed() const { return lastSaveFailed_; }
+    static constexpr double kSaveRetrySeconds = 1.0;
+    static constexpr const char* kSaveFailedToast = "Could not save the game; trying again";
+    static constexpr const char* kSavedAgainToast = "The game is saved again";
 
     // --- frame systems
     template <class T>
@@ -249,6 +259,7 @@ private:
     bool flushingDestroys_ = false;
     bool paused_ = false;
     bool quit_ = false;
+    bool lastSaveFailed_ = false;
 };
 
 template <class F>

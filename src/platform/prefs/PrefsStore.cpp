@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 
@@ -103,6 +104,14 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
 }
 
+// A value quoted in a log line: its start, on one line.
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t kMax = 64;
+    std::string out = OneLine(text.substr(0, kMax));
+    if (text.size() > kMax) out += "...";
+    return out;
+}
+
 std::string IntText(int value) {
     char buffer[16];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -145,7 +154,74 @@ private:
     bool armed_ = true;
 };
 
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "  key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA user_version=1;"
+    "COMMIT;";
+
+// SQLite never writes a database shorter than its smallest page: a shorter file was cut
+// short (or is something else) and is as damaged as any other.
+constexpr std::uintmax_t kSmallestStoreBytes = 512;
+
+void RemoveWithCompanions(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path f = file;
+        f += suffix;
+        fs::remove(f, ec);
+    }
+}
+
+// A new save is built beside its final name and moved into place whole, so that a process
+// killed while creating it leaves no empty or half-made prefs.db behind (which the next
+// start would have to refuse as damaged).
+std::optional<std::string> CreateStore(const fs::path& file) {
+    fs::path fresh = file;
+    fresh += ".new";
+    RemoveWithCompanions(fresh);
+    sqlite3* db = nullptr;
+    std::string error;
+    int rc =
+        sqlite3_open_v2(fresh.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    bool made = rc == SQLITE_OK && Exec(db, "PRAGMA journal_mode=WAL", error) &&
+                Exec(db, kCreateSchema, error);
+    if (rc != SQLITE_OK) error = DbReason(db);
+    // Closing the last connection folds the log into the file and removes it.
+    if (sqlite3_close(db) != SQLITE_OK && made) {
+        made = false;
+        error = "could not close the new file";
+    }
+    std::error_code ec;
+    if (made) {
+        fs::rename(fresh, file, ec);
+        if (ec) {
+            made = false;
+            error = ec.message();
+        }
+    }
+    if (!made) {
+        RemoveWithCompanions(fresh);
+        return error;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+const char* PrefTypeName(PrefType type) {
+    switch (type) {
+        case PrefType::Int:
+            return "int";
+        case PrefType::Float:
+            return "float";
+        case PrefType::String:
+            return "string";
+    }
+    return "?";
+}
 
 Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& saveFolder) {
     std::error_code ec;
@@ -159,14 +235,18 @@ Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& saveFolder)
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         return FileError(file, "not a regular file");
     }
+    if (!fs::exists(status)) {
+        if (auto problem = CreateStore(file)) return FileError(file, *problem);
+    } else if (const auto size = fs::file_size(file, ec); !ec && size < kSmallestStoreBytes) {
+        return FileError(file, fmt::format("the file is too short to be a save ({} bytes)", size));
+    }
 
     // Declared before the store so that it runs after the store has closed the file.
     CompanionCleanup cleanup(file);
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     store->filePath_ = file;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &store->db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     sqlite3* db = store->db_;
     if (rc != SQLITE_OK) return FileError(file, DbReason(db));
     // Until the file has proved sound, closing must not checkpoint a write-ahead log into
@@ -178,14 +258,24 @@ Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& saveFolder)
     // The check runs before anything that writes (the journal mode switch rewrites the
     // header).
     if (auto problem = QuickCheck(db)) return FileError(file, *problem);
+    std::string error;
     auto version = UserVersion(db);
     if (!version) return FileError(file, DbReason(db));
     if (*version < 0 || *version > kSchemaVersion) {
         return FileError(file, fmt::format("schema version {} is newer than this build reads ({})",
                                            *version, kSchemaVersion));
     }
+    // Some damage (an unknown file format number in the header, say) leaves a file that
+    // reads well and refuses every write: a game on it would play on and save nothing. A
+    // write of what is there already, rolled back, proves it; taking the write lock alone
+    // does not.
+    const std::string probe =
+        fmt::format("BEGIN IMMEDIATE; PRAGMA user_version={}; ROLLBACK", *version);
+    if (!Exec(db, probe.c_str(), error)) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return FileError(file, "the file cannot be written: " + error);
+    }
 
-    std::string error;
     {
         Statement mode(db, "PRAGMA journal_mode=WAL");
         if (!mode.get() || sqlite3_step(mode.get()) != SQLITE_ROW) {
@@ -197,13 +287,7 @@ Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& saveFolder)
     }
     if (!Exec(db, "PRAGMA synchronous=NORMAL", error)) return FileError(file, error);
     if (*version == 0) {
-        if (!Exec(db,
-                  "BEGIN IMMEDIATE;"
-                  "CREATE TABLE IF NOT EXISTS prefs("
-                  "  key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                  "PRAGMA user_version=1;"
-                  "COMMIT;",
-                  error)) {
+        if (!Exec(db, kCreateSchema, error)) {
             if (!sqlite3_get_autocommit(db))
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return FileError(file, error);
@@ -277,25 +361,40 @@ bool PrefsStore::Load() {
     return rc == SQLITE_DONE;
 }
 
-int PrefsStore::GetInt(const std::string& key, int def) const {
+template <class T>
+const T* PrefsStore::Typed(const std::string& key) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const int* v = std::get_if<int>(&it->second);
+    if (it == values_.end()) return nullptr;
+    if (const T* v = std::get_if<T>(&it->second)) return v;
+    if (typeWarned_.insert(key).second) {
+        const PrefEntry held = *Entry(key);
+        constexpr const char* wanted = std::is_same_v<T, int>     ? "an int"
+                                       : std::is_same_v<T, float> ? "a float"
+                                                                  : "a string";
+        Log::Warning("Save: key '{}' holds the {} '{}' where {} is read; treated as absent", key,
+                     PrefTypeName(held.type), Shortened(held.text), wanted);
+    }
+    return nullptr;
+}
+
+int PrefsStore::GetInt(const std::string& key, int def) const {
+    const int* v = Typed<int>(key);
     return v ? *v : def;
 }
 
 float PrefsStore::GetFloat(const std::string& key, float def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Typed<float>(key);
     return v ? *v : def;
 }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const std::string* v = std::get_if<std::string>(&it->second);
+    const std::string* v = Typed<std::string>(key);
     return v ? *v : def;
+}
+
+std::optional<std::string> PrefsStore::FindString(const std::string& key) const {
+    const std::string* v = Typed<std::string>(key);
+    return v ? std::optional<std::string>(*v) : std::nullopt;
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) {
@@ -321,6 +420,7 @@ void PrefsStore::Set(const std::string& key, Value value) {
         // Games set the same value every frame; that must not rewrite it at every save.
         if (same) return;
         it->second = std::move(value);
+        typeWarned_.erase(key);
     } else {
         values_.emplace(key, std::move(value));
     }

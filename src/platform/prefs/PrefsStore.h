@@ -21,6 +21,8 @@ struct sqlite3_stmt;
 namespace bistro::platform {
 
 enum class PrefType { Int, Float, String };
+// "int", "float" or "string", as `bistro prefs` prints them.
+const char* PrefTypeName(PrefType type);
 
 struct PrefEntry {
     std::string key;
@@ -46,10 +48,15 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // A key that is absent or holds another type reads as the default.
+    // A key that is absent or holds another type reads as the default. A value of another
+    // type is a damaged save or a hand edit: the first such read of a key logs one warning
+    // naming the key and its value, and the value stays in the file until the game sets one.
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0.f) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
+    // The string under key; none when the key is absent or holds another type (with the
+    // warning above), for the callers that tell "never saved" from an empty text.
+    std::optional<std::string> FindString(const std::string& key) const;
 
     // Setting a key replaces its value and its type.
     void SetInt(const std::string& key, int value);
@@ -77,11 +84,16 @@ private:
 
     PrefsStore() = default;
     void Set(const std::string& key, Value value);
+    // The value under key when it is a T; nullptr otherwise, with the warning above.
+    template <class T>
+    const T* Typed(const std::string& key) const;
     bool Load();
     bool WriteChanges(std::string& error);
 
     std::unordered_map<std::string, Value> values_;
     std::unordered_set<std::string> dirty_;
+    // Keys whose wrong-typed value has been reported once already.
+    mutable std::unordered_set<std::string> typeWarned_;
     // DeleteAll since the last Save: the next Save empties the table first.
     bool clearAll_ = false;
 

@@ -49,6 +49,12 @@ bool ReadInt(const std::string& s, std::size_t& i, int digits, int& out) {
     return true;
 }
 
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 bool Expect(const std::string& s, std::size_t& i, char c) {
     if (i >= s.size() || s[i] != c) return false;
     ++i;
@@ -96,7 +102,8 @@ std::optional<WallTime> Dates::Parse(const std::string& s) {
         ++i;
         if (!ReadInt(s, i, 3, ms)) return std::nullopt;
     }
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60) return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || se > 60)
+        return std::nullopt;
     long offset = 0;
     if (i < s.size() && s[i] == 'Z') {
         ++i;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "frame/store/ManualClockApp.h"
@@ -54,6 +55,15 @@ TEST(UserLifeTimeDataTest, FirstStartStoresTodaysMidnightAndLaterStartsKeepItAnd
     StoredRun three = RunOnce(Dates::AddSeconds(Dates::LocalMidnight(first), 86399), &two, &days);
     EXPECT_EQ(three.sessionCount, 3);
     EXPECT_EQ(days, 0);
+}
+
+TEST(UserLifeTimeDataTest, SessionCountStopsAtTheLargestInt) {
+    ManualClockApp run(Afternoon());
+    run.app.prefs().SetInt("sessionCount", std::numeric_limits<int>::max() - 1);
+    UserLifeTimeData::IncrementSessionCount();
+    EXPECT_EQ(UserLifeTimeData::SessionCount(), std::numeric_limits<int>::max());
+    UserLifeTimeData::IncrementSessionCount();
+    EXPECT_EQ(UserLifeTimeData::SessionCount(), std::numeric_limits<int>::max());
 }
 
 TEST(UserLifeTimeDataTest, ReadingWithNothingStoredGivesTodayWithoutStoringIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/prefs/PrefsCommand.h"
@@ -26,11 +28,18 @@ protected:
     }
     static Outcome RunIn(const std::filesystem::path& folder, const std::string& action,
                          const std::string& key = "", const std::string& value = "",
-                         Type type = Type::String) {
+                         Type type = Type::String, bool json = false,
+                         const std::string& input = "") {
+        std::istringstream in(input);
         std::ostringstream out, err;
-        int code = RunPrefsCommand({action, key, value, type, folder}, out, err);
+        int code = RunPrefsCommand({action, key, value, type, folder, json}, in, out, err);
         return {code, out.str(), err.str()};
     }
+    Outcome SetFromInput(const std::string& key, const std::string& input,
+                         Type type = Type::String) {
+        return RunIn(dir.path(), "set", key, "-", type, false, input);
+    }
+    Outcome DumpJson() { return RunIn(dir.path(), "dump", "", "", Type::String, true); }
     static bool IsOneLine(const std::string& text) {
         return !text.empty() && text.find('\n') == text.size() - 1;
     }
@@ -66,17 +75,66 @@ TEST_F(PrefsCommandTest, SetThenGetPrintsTheBareValue) {
     EXPECT_EQ((*store)->Entry("key")->type, PrefType::Float);
 }
 
-TEST_F(PrefsCommandTest, DumpPrintsSortedTabSeparatedLines) {
+TEST_F(PrefsCommandTest, DumpPrintsSortedTabSeparatedLinesWithControlsEscaped) {
     ASSERT_EQ(Run("set", "money", "1500", Type::Int).code, 0);
     ASSERT_EQ(Run("set", "volume", "0.5", Type::Float).code, 0);
     ASSERT_EQ(Run("set", "name", "Chef Tab\there", Type::String).code, 0);
+    ASSERT_EQ(Run("set", "two\nlines", "a\\b\r\n\x1b[31mred\x7f", Type::String).code, 0);
     Outcome dump = Run("dump");
     EXPECT_EQ(dump.code, 0);
     EXPECT_EQ(dump.out,
               "money\tint\t1500\n"
-              "name\tstring\tChef Tab\there\n"
+              "name\tstring\tChef Tab\\there\n"
+              "two\\nlines\tstring\ta\\\\b\\r\\n\\x1b[31mred\\x7f\n"
               "volume\tfloat\t0.5\n");
     EXPECT_EQ(dump.err, "");
+}
+
+TEST_F(PrefsCommandTest, JsonDumpParsesBackToEveryKeyTypeAndValue) {
+    ASSERT_EQ(Run("set", "money", "-1500", Type::Int).code, 0);
+    ASSERT_EQ(Run("set", "volume", "0.1", Type::Float).code, 0);
+    ASSERT_EQ(Run("set", "tiny", "1e-30", Type::Float).code, 0);
+    ASSERT_EQ(Run("set", "broken", "inf", Type::Float).code, 0);
+    ASSERT_EQ(Run("set", "tab\tkey", "line\nand \"quotes\" \x1b", Type::String).code, 0);
+    ASSERT_EQ(Run("set", "digits", "42", Type::String).code, 0);
+    Outcome dump = DumpJson();
+    ASSERT_EQ(dump.code, 0) << dump.err;
+    const nlohmann::json j = nlohmann::json::parse(dump.out);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.size(), 6u);
+    EXPECT_EQ(j["money"], (nlohmann::json{{"type", "int"}, {"value", -1500}}));
+    EXPECT_EQ(j["volume"]["type"], "float");
+    EXPECT_EQ(j["volume"]["value"].get<float>(), 0.1f);
+    EXPECT_EQ(j["tiny"]["value"].get<float>(), 1e-30f);
+    EXPECT_EQ(j["broken"], (nlohmann::json{{"type", "float"}, {"value", "inf"}}));
+    EXPECT_EQ(j["tab\tkey"],
+              (nlohmann::json{{"type", "string"}, {"value", "line\nand \"quotes\" \x1b"}}));
+    EXPECT_EQ(j["digits"], (nlohmann::json{{"type", "string"}, {"value", "42"}}));
+    EXPECT_EQ(std::count(dump.out.begin(), dump.out.end(), '\n'), 1) << "one line";
+    EXPECT_EQ(DumpJson().out, dump.out);
+
+    EXPECT_EQ(RunIn(dir.path() / "none", "dump", "", "", Type::String, true).out, "{}\n");
+}
+
+TEST_F(PrefsCommandTest, SetWithADashReadsTheValueFromInput) {
+    // Past what a command line takes, with every byte that a shell would mangle.
+    std::string big(300 * 1024, 'x');
+    big += std::string("\0\n\t end\n", 8);
+    Outcome set = SetFromInput("big", big);
+    ASSERT_EQ(set.code, 0) << set.err;
+    {
+        auto store = PrefsStore::Open(dir.path());
+        ASSERT_TRUE(store.ok()) << store.error();
+        EXPECT_EQ((*store)->GetString("big"), big) << "byte for byte, the final newline too";
+    }
+
+    EXPECT_EQ(SetFromInput("n", "12\n", Type::Int).code, 0);
+    EXPECT_EQ(Run("get", "n").out, "12\n");
+    Outcome bad = SetFromInput("n", std::string(100000, '9'), Type::Int);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(IsOneLine(bad.err)) << "the value is not echoed whole";
+    EXPECT_LT(bad.err.size(), 200u);
+    EXPECT_EQ(Run("get", "n").out, "12\n");
 }
 
 TEST_F(PrefsCommandTest, BadNumberIsRefusedAndStoresNothing) {

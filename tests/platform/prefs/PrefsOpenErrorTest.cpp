@@ -60,6 +60,31 @@ const std::vector<DamageCase> kCases = {
          return root;
      },
      "malformed"},
+    // SQLite itself would take an empty file for a new database and write over it.
+    {"empty file",
+     [](const fs::path& root) {
+         WriteBytes(root / PrefsStore::kFileName, "");
+         return root;
+     },
+     "too short to be a save (0 bytes)"},
+    {"one byte",
+     [](const fs::path& root) {
+         WriteBytes(root / PrefsStore::kFileName, "S");
+         return root;
+     },
+     "too short to be a save (1 bytes)"},
+    // Byte 18, the format's write version, set to one this SQLite does not know: the file
+    // reads as sound and every write to it fails.
+    {"unknown write version",
+     [](const fs::path& root) {
+         WriteRealStore(root);
+         const auto file = root / PrefsStore::kFileName;
+         std::string bytes = ReadBytes(file);
+         bytes[18] = static_cast<char>(bytes[18] ^ 0xff);
+         WriteBytes(file, bytes);
+         return root;
+     },
+     "cannot be written"},
     {"newer schema",
      [](const fs::path& root) {
          WriteRealStore(root);

@@ -13,6 +13,7 @@ namespace bistro::platform {
 namespace prefs_store_test {
 namespace {
 
+namespace fs = std::filesystem;
 using test::RawDb;
 using test::TempDir;
 
@@ -120,6 +121,39 @@ TEST_F(PrefsStoreTest, KeyOfAnotherTypeReadsAsTheDefault) {
         ASSERT_TRUE(store->Save());
     }
     check(*OpenStore());
+}
+
+// A hand edit or a damaged save: "yes" where a pad's unlocked flag (an int) belongs.
+TEST_F(PrefsStoreTest, WrongTypedValueWarnsOnceAndStaysUntilTheGameSetsOne) {
+    {
+        auto store = OpenStore();
+        store->SetString("unlockableUnlocked_pad", "yes");
+        store->SetInt("other", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore();
+    {
+        ScopedLogCapture log;
+        EXPECT_EQ(store->GetInt("unlockableUnlocked_pad", 0), 0);
+        EXPECT_EQ(store->GetInt("unlockableUnlocked_pad", 0), 0);
+        EXPECT_EQ(store->GetFloat("unlockableUnlocked_pad", 2.f), 2.f);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "'unlockableUnlocked_pad'"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "'yes'"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "an int"));
+    }
+    // Saving other changes leaves it as it was found.
+    store->SetInt("other", 2);
+    ASSERT_TRUE(store->Save());
+    RawDb raw(File());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = ?1", "unlockableUnlocked_pad"), "yes");
+    // The game's own value replaces it, and reads without a warning.
+    store->SetInt("unlockableUnlocked_pad", 1);
+    ASSERT_TRUE(store->Save());
+    ScopedLogCapture log;
+    EXPECT_EQ(store->GetInt("unlockableUnlocked_pad"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = ?1", "unlockableUnlocked_pad"), "1");
 }
 
 TEST_F(PrefsStoreTest, SaveWritesOnlyTheKeysThatChanged) {
@@ -295,6 +329,20 @@ TEST_F(PrefsStoreTest, OpenCreatesMissingFoldersAndStampsTheSchema) {
     RawDb raw(nested / PrefsStore::kFileName);
     EXPECT_EQ(raw.Text("PRAGMA user_version"), "1");
     EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
+}
+
+// A new save is made under another name and moved into place whole: a creation killed
+// half-way leaves that file, never an empty prefs.db that the next start must refuse.
+TEST_F(PrefsStoreTest, NewSaveReplacesTheLeftoversOfACreationCutShort) {
+    fs::path leftover = File();
+    leftover += ".new";
+    test::WriteBytes(leftover, "half");
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_GE(fs::file_size(File()), 512u);
+    store->SetInt("k", 1);
+    EXPECT_TRUE(store->Save());
 }
 
 }  // namespace
