@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/AssetDatabase.h"
+#include "platform/data/DataFolder.h"
 #include "platform/data/DataScenes.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
@@ -42,17 +43,10 @@ void AddComponentIds(const Component& c, SavedIds& ids) {
 }  // namespace
 
 SavedIds CollectSavedIds(const fs::path& dataDir) {
-    std::unique_ptr<Application> own;
-    if (!Application::HasCurrent()) {
-        AppConfig config;
-        config.dataDir = dataDir;
-        config.autosaveSeconds = 0.0;
-        own = std::make_unique<Application>(std::move(config));
-    }
-    Application& app = Application::Current();
-    AssetDatabase assets(dataDir / "assets");
-    PrefabLibrary prefabs(app, dataDir / "prefabs", assets);
-    assets.SetPrefabs(&prefabs);
+    DataFolder folder(dataDir);
+    Application& app = folder.app();
+    AssetDatabase& assets = folder.assets();
+    PrefabLibrary& prefabs = folder.prefabs();
     std::vector<std::string> ignored;
     assets.LoadAll(ignored);
 

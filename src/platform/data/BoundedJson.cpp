@@ -33,6 +33,8 @@ JsonLimits JsonLimits::SavedValue() {
 
 namespace {
 
+// Reflection's EscapeJsonPointer, cut short (the name is outside text), kept here so that the
+// fuzz targets build this reader alone.
 std::string EscapePointerToken(std::string_view key) {
     std::string out;
     for (char c : Excerpt(key, 64)) {

@@ -1,10 +1,10 @@
 #include "platform/data/DataCheck.h"
 
-#include <memory>
 #include <string_view>
 
 #include "platform/core/Application.h"
 #include "platform/data/AssetDatabase.h"
+#include "platform/data/DataFolder.h"
 #include "platform/data/DataScenes.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
@@ -32,19 +32,11 @@ std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
     if (!std::filesystem::is_directory(dataDir, ec))
         return {DisplayPath(dataDir) + ": no such data folder"};
 
-    std::unique_ptr<Application> own;
-    if (!Application::HasCurrent()) {
-        AppConfig config;
-        config.dataDir = dataDir;
-        config.autosaveSeconds = 0.0;
-        own = std::make_unique<Application>(std::move(config));
-    }
-    Application& app = Application::Current();
-
     // A database and library of their own, so that a running game's state is untouched.
-    AssetDatabase assets(dataDir / "assets");
-    PrefabLibrary prefabs(app, dataDir / "prefabs", assets);
-    assets.SetPrefabs(&prefabs);
+    DataFolder folder(dataDir);
+    Application& app = folder.app();
+    AssetDatabase& assets = folder.assets();
+    PrefabLibrary& prefabs = folder.prefabs();
 
     std::vector<std::string> errors;
     assets.LoadAll(errors);
