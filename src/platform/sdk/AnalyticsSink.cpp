@@ -251,7 +251,7 @@ FileAnalyticsSink::FileAnalyticsSink(fs::path folder, std::string service, std::
     settings_.maxSegmentBytes = std::max<std::size_t>(settings_.maxSegmentBytes, 4096);
     settings_.keepSegments = std::max(settings_.keepSegments, 2);
     settings_.maxTotalBytes = std::max(settings_.maxTotalBytes, 2 * settings_.maxSegmentBytes);
-    line_.reserve(512);
+    pending_.reserve(kFlushBytes + AnalyticsFiles::kMaxLineBytes);
 }
 
 Result<std::unique_ptr<FileAnalyticsSink>> FileAnalyticsSink::Open(const fs::path& root,
@@ -277,6 +277,7 @@ Result<std::unique_ptr<FileAnalyticsSink>> FileAnalyticsSink::Open(const fs::pat
     // The uploader's cursor has seen every number it sent, even of segments since deleted.
     if (auto cursor = AnalyticsFiles::ReadCursor(folder); cursor) seq = std::max(seq, cursor->seq);
     sink->lastSeq_.store(seq);
+    sink->nextSeq_ = seq;
 
     for (const std::uint64_t s : segments) {
         const auto size = fs::file_size(AnalyticsFiles::SegmentPath(folder, s), ec);
@@ -296,6 +297,7 @@ Result<std::unique_ptr<FileAnalyticsSink>> FileAnalyticsSink::Open(const fs::pat
 }
 
 FileAnalyticsSink::~FileAnalyticsSink() {
+    Flush();
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -311,12 +313,12 @@ Status FileAnalyticsSink::OpenSegment(std::uint64_t segment) {
 
 void FileAnalyticsSink::Record(std::string_view call, std::string_view name,
                                std::span<const AnalyticsParameter> params) {
-    const std::uint64_t seq = lastSeq_.load(std::memory_order_relaxed) + 1;
+    const std::uint64_t seq = nextSeq_ + 1;
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    std::string& l = line_;
-    l.clear();
+    std::string& l = pending_;
+    const std::size_t start = l.size();
     l += "{\"seq\":";
     AppendNumber(l, seq);
     l += ",\"install\":";
@@ -340,31 +342,44 @@ void FileAnalyticsSink::Record(std::string_view call, std::string_view name,
         l += '}';
     }
     l += "}\n";
+    if (l.size() - start > AnalyticsFiles::kMaxLineBytes) {
+        const std::size_t bytes = l.size() - start;
+        l.resize(start);
+        Fail(1, fmt::format("{} bytes, more than a line may hold", bytes));
+        return;
+    }
+    nextSeq_ = seq;
+    ++pendingLines_;
+    if (l.size() >= kFlushBytes) Flush();
+}
 
-    const auto fail = [&](const std::string& why) {
-        ++failedWrites_;
-        if (!warned_) Log::Warning("analytics event of {} not kept: {}", service_, why);
-        warned_ = true;
-    };
-    if (l.size() > AnalyticsFiles::kMaxLineBytes) {
-        fail(fmt::format("{} bytes, more than a line may hold", l.size()));
-        return;
-    }
+void FileAnalyticsSink::Fail(std::uint64_t events, const std::string& why) {
+    failedWrites_ += events;
+    if (!warned_) Log::Warning("analytics event of {} not kept: {}", service_, why);
+    warned_ = true;
+}
+
+void FileAnalyticsSink::Flush() {
+    if (pending_.empty()) return;
     if (fd_ < 0) {
-        fail("its log is not open");
-        return;
+        Fail(pendingLines_, "its log is not open");
+    } else {
+        const ssize_t n = ::write(fd_, pending_.data(), pending_.size());
+        if (n == static_cast<ssize_t>(pending_.size())) {
+            warned_ = false;
+            lastSeq_.store(nextSeq_, std::memory_order_release);
+            segmentBytes_ += pending_.size();
+            if (segmentBytes_ >= settings_.maxSegmentBytes) Rotate();
+        } else {
+            Fail(pendingLines_, n < 0 ? std::strerror(errno) : "the disk took part of it");
+            // Lines cut short stay alone in their segment: the next lines go to a new one.
+            if (n > 0) Rotate();
+            // Numbers that never reached the disk are given again.
+            nextSeq_ = lastSeq_.load(std::memory_order_relaxed);
+        }
     }
-    const ssize_t n = ::write(fd_, l.data(), l.size());
-    if (n != static_cast<ssize_t>(l.size())) {
-        fail(n < 0 ? std::strerror(errno) : "the disk took part of it");
-        // A line cut short stays alone in its segment: the next lines go to a new one.
-        if (n > 0) Rotate();
-        return;
-    }
-    warned_ = false;
-    lastSeq_.store(seq, std::memory_order_release);
-    segmentBytes_ += l.size();
-    if (segmentBytes_ >= settings_.maxSegmentBytes) Rotate();
+    pending_.clear();
+    pendingLines_ = 0;
 }
 
 void FileAnalyticsSink::Rotate() {

@@ -5,9 +5,12 @@
 // of its service, counted on from the log across runs, so a receiver can drop a batch that
 // was sent again after a kill.
 //
-// Record runs on the main thread and costs one write() into the page cache: no fsync and no
-// network. A write() that returned has reached the kernel, so an event survives a kill of the
-// game; only a machine that loses power may lose the last seconds (the system flushes them).
+// Record runs on the main thread and only formats the line into a buffer; Flush, at the end
+// of every frame (DesktopAnalytics), writes the frame's lines with one write() into the page
+// cache: no fsync, no network. A write() that returned has reached the kernel, so every event
+// of a finished frame survives a kill of the game; only a machine that loses power may lose
+// the last seconds (the system writes them back on its own). A kill inside a frame loses that
+// frame's events, as it loses the frame's game state.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -100,11 +103,17 @@ public:
 
     void Record(std::string_view call, std::string_view name,
                 std::span<const AnalyticsParameter> params = {}) override;
+    // Writes the recorded lines (also done by Record past kFlushBytes, and when destroyed).
+    void Flush();
+
+    // bytes [Limit: > 0] of recorded lines that are written at once, whatever the frame.
+    static constexpr std::size_t kFlushBytes = 64u << 10;
 
     const std::string& service() const { return service_; }
     const std::string& installId() const { return installId_; }
     const std::filesystem::path& folder() const { return folder_; }
-    // The sequence number of the last event written (0 before the first). Any thread.
+    // The sequence number of the last event written to the log (0 before the first); the
+    // ones recorded since the last Flush are not counted. Any thread.
     std::uint64_t lastSeq() const { return lastSeq_.load(std::memory_order_acquire); }
     // Events not written (a full disk, a line too long); each failure also warns once.
     std::uint64_t failedWrites() const { return failedWrites_; }
@@ -121,6 +130,7 @@ private:
     Status OpenSegment(std::uint64_t segment);
     void Rotate();
     void Prune();
+    void Fail(std::uint64_t events, const std::string& why);
 
     std::filesystem::path folder_;
     std::string service_;
@@ -135,7 +145,10 @@ private:
     std::atomic<std::uint64_t> released_{UINT64_MAX};
     std::uint64_t failedWrites_ = 0;
     bool warned_ = false;
-    std::string line_;  // reused, so that a record allocates nothing once warmed up
+    // Lines recorded and not written yet; its capacity stays, so a record allocates nothing.
+    std::string pending_;
+    std::uint64_t pendingLines_ = 0;
+    std::uint64_t nextSeq_ = 0;  // the last number given (main thread)
 };
 
 }  // namespace bistro::platform

@@ -166,7 +166,10 @@ void DesktopCrashReporter::SetReportUncaughtExceptionsAsFatal(bool on) {
             const std::string first = report.substr(0, report.find('\n'));
             Log::Error("the last run ended with a crash: {}", first);
             const AnalyticsParameter params[] = {{"report", report}};
-            DesktopAnalytics::Of(app_).Sink("Crashlytics").Record("crash", first, params);
+            DesktopAnalytics& analytics = DesktopAnalytics::Of(app_);
+            analytics.Sink("Crashlytics").Record("crash", first, params);
+            // Kept at once: a game that crashes at start would never end a frame.
+            if (FileAnalyticsSink* sink = analytics.FileSink("Crashlytics")) sink->Flush();
             previous_ = report;
         }
     }

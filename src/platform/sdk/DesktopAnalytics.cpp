@@ -7,14 +7,29 @@
 namespace bistro::platform {
 
 namespace {
+
 struct AnalyticsSlot {
     std::unique_ptr<DesktopAnalytics> analytics;
 };
+
+// The frame's events go to the logs once the frame is over: one write a service.
+class AnalyticsFlush final : public FrameSystem {
+public:
+    explicit AnalyticsFlush(Application& app) : app_(app) {}
+    void OnEndOfFrame() override {
+        if (DesktopAnalytics* a = app_.State<AnalyticsSlot>().analytics.get()) a->Flush();
+    }
+
+private:
+    Application& app_;
+};
+
 }  // namespace
 
 DesktopAnalytics::DesktopAnalytics(Application& app, const std::filesystem::path& saveDir,
                                    AnalyticsUploadSettings upload) {
     if (saveDir.empty()) return;
+    if (!app.GetSystem<AnalyticsFlush>()) app.AddSystem(std::make_unique<AnalyticsFlush>(app));
     const std::filesystem::path root = AnalyticsFiles::Root(saveDir);
     Result<std::string> id = AnalyticsFiles::InstallId(root);
     if (!id) {
@@ -39,6 +54,10 @@ DesktopAnalytics::DesktopAnalytics(Application& app, const std::filesystem::path
 // The uploader reads the sinks' files: it stops before they close.
 DesktopAnalytics::~DesktopAnalytics() {
     uploader_.reset();
+}
+
+void DesktopAnalytics::Flush() {
+    for (auto& [name, sink] : sinks_) sink->Flush();
 }
 
 AnalyticsSink& DesktopAnalytics::Sink(std::string_view service) {

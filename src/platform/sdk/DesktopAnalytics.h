@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's analytics: one log (AnalyticsSink.h) per service in "<save>/analytics", all
 // with one install id, and, when BISTRO_ANALYTICS_URL names a server, the uploader that sends
-// them there. A game without a save folder (tests, pictures) keeps nothing.
+// them there. A game without a save folder (tests, pictures) keeps nothing. The events of a
+// frame are written when the frame ends.
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     AnalyticsSink& Sink(std::string_view service);
     FileAnalyticsSink* FileSink(std::string_view service);
     AnalyticsUploader* uploader() { return uploader_.get(); }
+    // Writes every service's recorded events; run at the end of each frame.
+    void Flush();
 
     // The application's: made on first use from its save folder and the environment.
     static DesktopAnalytics& Of(Application& app);

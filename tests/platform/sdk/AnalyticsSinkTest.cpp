@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsTestSupport.h"
+#include "platform/sdk/AnalyticsServices.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/DesktopAnalytics.h"
 
 namespace analytics_sink_test {
 
@@ -91,11 +94,18 @@ TEST(AnalyticsSink, RotatesBySizeAndDeletesOnlyWhatIsUploadedUnlessOverItsCap) {
     const fs::path folder = AnalyticsFiles::ServiceFolder(dir.path(), "Firebase");
     sink->ReleaseBelow(1);  // an uploader that has sent nothing yet
     const std::string name(200, 'x');
-    for (int i = 0; i < 60; ++i) sink->Record("design", name);  // about 5 segments, under the cap
+    // One event a frame.
+    const auto record = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            sink->Record("design", name);
+            sink->Flush();
+        }
+    };
+    record(60);  // about 5 segments, under the cap
     EXPECT_EQ(AnalyticsFiles::Segments(folder).front(), 1u) << "nothing was uploaded";
 
     bistro::platform::ScopedLogCapture log;
-    for (int i = 0; i < 100; ++i) sink->Record("design", name);
+    record(100);
     const auto over = AnalyticsFiles::Segments(folder);
     EXPECT_GT(over.front(), 1u) << "past the cap the oldest go, uploaded or not";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "never uploaded"));
@@ -104,7 +114,7 @@ TEST(AnalyticsSink, RotatesBySizeAndDeletesOnlyWhatIsUploadedUnlessOverItsCap) {
     EXPECT_LE(total, s.maxTotalBytes + 4096);
 
     sink->ReleaseBelow(over.back());
-    for (int i = 0; i < 25; ++i) sink->Record("design", name);
+    record(25);
     EXPECT_EQ(AnalyticsFiles::Segments(folder).size(), 3u);
     // The numbers never restart, whatever was deleted.
     EXPECT_EQ(sink->lastSeq(), 185u);
@@ -118,6 +128,24 @@ TEST(AnalyticsSink, AnEventTooLongForALineIsRefusedWithAWarning) {
     EXPECT_EQ(sink->lastSeq(), 0u);
     EXPECT_EQ(sink->failedWrites(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "not kept"));
+}
+
+TEST(DesktopAnalytics, AFramesEventsReachEachServicesLogWhenTheFrameEnds) {
+    TempDir dir;
+    AppConfig config;
+    config.saveDir = dir.path();
+    Application app(std::move(config));
+    GameAnalyticsService::Of(app).DesignEvent("Upgrade:speed");
+    KochavaService::Of(app).SendEvent("Upgrade:speed");
+    AppMetricaService::Of(app).ReportEvent("Upgrade:speed");
+    FirebaseAnalyticsService::Of(app).LogEvent("Upgrade_speed");
+    DesktopAnalytics& analytics = DesktopAnalytics::Of(app);
+    for (const char* service : {"GameAnalytics", "Kochava", "AppMetrica", "Firebase"})
+        EXPECT_EQ(analytics.FileSink(service)->lastSeq(), 0u) << service;
+    app.Frame(0.02f);
+    for (const char* service : {"GameAnalytics", "Kochava", "AppMetrica", "Firebase"})
+        EXPECT_EQ(analytics.FileSink(service)->lastSeq(), 1u) << service;
+    EXPECT_EQ(analytics.uploader(), nullptr) << "no server was named";
 }
 
 TEST(AnalyticsFiles, InstallIdIsKeptAndADamagedOneReplaced) {

@@ -95,6 +95,8 @@ TEST(AnalyticsUpload, BatchesArriveInOrderWithNothingLostAcrossAnOutage) {
         firebase->Record("event", "Before");
         kochava->Record("event", "Before");
     }
+    firebase->Flush();
+    kochava->Flush();
     ASSERT_TRUE(WaitUntil(
         app, [&] { return server.Deduplicated("Kochava").size() == 60; }, 10));
 
@@ -105,6 +107,8 @@ TEST(AnalyticsUpload, BatchesArriveInOrderWithNothingLostAcrossAnOutage) {
     while (std::chrono::steady_clock::now() < until) {
         firebase->Record("event", "During");
         kochava->Record("event", "During");
+        firebase->Flush();
+        kochava->Flush();
         ++during;
         app.Frame(0.01f);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -126,6 +130,7 @@ TEST(AnalyticsUpload, ARefusedBatchIsSentAgainUntilTheServerTakesIt) {
     auto sink = Sink(dir.path(), "Firebase");
     AnalyticsUploader uploader(QuickRetries(server.Url()), {sink.get()});
     for (int i = 0; i < 10; ++i) sink->Record("event", "E");
+    sink->Flush();
     ASSERT_TRUE(WaitUntil(
         app, [&] { return uploader.failedAttempts() >= 2; }, 10));
     EXPECT_EQ(uploader.sentSeq(0), 0u);
@@ -144,10 +149,12 @@ TEST(AnalyticsUpload, AStalledServerHoldsOnlyTheUploadersThread) {
     {
         AnalyticsUploader uploader(QuickRetries(server.Url()), {sink.get()});
         sink->Record("event", "First");
+        sink->Flush();
         ASSERT_TRUE(WaitUntil(
             app, [&] { return server.heldRequests() == 1; }, 10));
         // While the server holds the request, events keep going into the log at once.
         for (int i = 0; i < 100; ++i) sink->Record("event", "Meanwhile");
+        sink->Flush();
         EXPECT_EQ(sink->lastSeq(), 101u);
         EXPECT_EQ(uploader.sentSeq(0), 0u);
         // Ending the uploader cancels the held request; nothing is counted as sent.
