@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "engagement/network/InternetChecker.h"
 #include "engagement/network/NetworkConnectionChecker.h"
 #include "engagement/network/NetworkConnectionScreen.h"
 #include "frame/store/UserLifeTimeData.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/BackKey.h"
+#include "platform/input/Keyboard.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/net/RecordingHttpClient.h"
 
 namespace network_connection_test {
@@ -179,6 +183,16 @@ TEST_F(NetworkConnectionTest, RetryProbesOnceAndShowsItsCheckingLookAtLeastASeco
     Run(1.2);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_EQ(app.time().timeScale, 1.0f);
+}
+
+TEST_F(NetworkConnectionTest, EscapeQuitsOnlyWhereTheDeviceHasABackKey) {
+    auto* checker = app.CreateScene("boot").CreateObject("Net")->AddComponent<InternetChecker>();
+    Keyboard::Of(app).PressKey(KeyCode::Escape);
+    app.Frame(0.02f);
+    EXPECT_EQ(app.hasQuit(), kHasBackKey);
+    if (!kHasBackKey) {
+        EXPECT_EQ(checker->hasNetwork, NetworkReachability::IsReachable());
+    }
 }
 
 }  // namespace
