@@ -12,10 +12,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsTestSupport.h"
+#include "platform/sdk/AnalyticsServices.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/AnalyticsUploader.h"
 #include "platform/sdk/DesktopAnalytics.h"
-#include "services/AnalyticsManager.h"
 #include "testkit/AnalyticsCollector.h"
 
 extern char** environ;
@@ -237,7 +237,7 @@ TEST(AnalyticsUploadChild, RecordsUntilKilled) {
     bistro::platform::Log::SetQuiet(true);
     DesktopAnalytics::Of(app);
     for (;;) {
-        bistro::services::AnalyticsManager::TrackDesignEvent("Tick");
+        KochavaService::Of(app).SendEvent("Tick");
         app.Frame(0.01f);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
