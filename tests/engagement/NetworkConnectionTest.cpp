@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engagement/network/InternetChecker.h"
@@ -62,7 +63,7 @@ protected:
 
     // Real seconds, in frames of 0.1 s.
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) app.Frame(0.1f);
+        for (long i = 0; i < std::lround(seconds * 10); ++i) app.Frame(0.1f);
     }
 
     Application app;

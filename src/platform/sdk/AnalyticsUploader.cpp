@@ -87,7 +87,7 @@ AnalyticsUploadSettings AnalyticsUploadSettings::FromEnvironment() {
 }
 
 AnalyticsUploader::AnalyticsUploader(AnalyticsUploadSettings settings,
-                                     std::vector<FileAnalyticsSink*> sinks,
+                                     const std::vector<FileAnalyticsSink*>& sinks,
                                      std::shared_ptr<MainThreadDispatcher::Queue> log)
     : settings_(std::move(settings)), log_(std::move(log)) {
     settings_.maxBatchEvents = std::max<std::size_t>(settings_.maxBatchEvents, 1);

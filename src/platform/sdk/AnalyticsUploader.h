@@ -46,7 +46,8 @@ class AnalyticsUploader {
 public:
     // Starts the thread at once. The sinks must outlive the uploader. `log`, when given,
     // takes the uploader's warnings to the main thread (the log is not for other threads).
-    AnalyticsUploader(AnalyticsUploadSettings settings, std::vector<FileAnalyticsSink*> sinks,
+    AnalyticsUploader(AnalyticsUploadSettings settings,
+                      const std::vector<FileAnalyticsSink*>& sinks,
                       std::shared_ptr<MainThreadDispatcher::Queue> log = nullptr);
     // Stops the thread; a POST in flight is cancelled (it is sent again next run).
     ~AnalyticsUploader();

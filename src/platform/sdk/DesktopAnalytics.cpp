@@ -47,7 +47,7 @@ DesktopAnalytics::DesktopAnalytics(Application& app, const std::filesystem::path
         sinks_.emplace(service, std::move(sink).value());
     }
     if (!upload.url.empty() && !all.empty())
-        uploader_ = std::make_unique<AnalyticsUploader>(std::move(upload), std::move(all),
+        uploader_ = std::make_unique<AnalyticsUploader>(std::move(upload), all,
                                                         MainThreadDispatcher::Of(app).queue());
 }
 

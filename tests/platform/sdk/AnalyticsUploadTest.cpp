@@ -174,6 +174,7 @@ pid_t StartEmitter(const fs::path& dir, const std::string& url) {
     env.push_back(std::string(AnalyticsUploadSettings::kUrlVariable) + "=" + url);
     env.push_back(std::string(AnalyticsUploadSettings::kRetryVariable) + "=0.05,0.4");
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
