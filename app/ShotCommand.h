@@ -16,7 +16,12 @@ struct ShotArgs {
     bool autoplay = true;    // the autoplayer plays until the picture, as in `sim --autoplay`
     bool showInput = false;  // draw the joystick of the steering finger
     std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
+    // A named screen opened over the world for the picture (ShotScreenNames()); empty: none.
+    std::string screen;
 };
+
+// The names `--screen` takes, one line each with what it shows.
+std::string ShotScreenHelp();
 
 // Exit code: 0 written, 1 no picture (no GL, the game did not start, cannot write), 2 bad
 // arguments.

@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
     shotCmd->add_option("--after", shot.after, "game seconds to run before the picture")
         ->check(CLI::NonNegativeNumber);
     shotCmd->add_option("--seed", shot.seed, "random seed");
+    shotCmd->add_option(
+        "--screen", shot.screen,
+        "open a named screen over the world for the picture:\n" + bistro::app::ShotScreenHelp());
     shotCmd->add_option("--data", dataDir, dataHelp);
     bool shotIdle = false;
     shotCmd->add_flag("--idle", shotIdle,

@@ -9,6 +9,7 @@
 #include "customers/CustomerFlowClasses.h"
 #include "customers/CustomersClasses.h"
 #include "economy/EconomyClasses.h"
+#include "engagement/EngagementClasses.h"
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
@@ -65,6 +66,7 @@ void RegisterAllClasses() {
     presentation::RegisterPanelClasses();
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
+    engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
 
