@@ -17,7 +17,7 @@ constexpr int kWidth = 540, kHeight = 960;
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, float t) {
     const auto ch = [&](int s) {
         const float x = static_cast<float>((a >> s) & 255), y = static_cast<float>((b >> s) & 255);
-        return static_cast<std::uint32_t>(x + (y - x) * t + 0.5f) << s;
+        return static_cast<std::uint32_t>(std::lround(x + (y - x) * t)) << s;
     };
     return ch(16) | ch(8) | ch(0);
 }

@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 using platform::Error;
 using platform::Status;
 
-PromoMediaFolder::PromoMediaFolder(fs::path saveDir) : dir_(std::move(saveDir) / kFolderName) {}
+PromoMediaFolder::PromoMediaFolder(const fs::path& saveDir) : dir_(saveDir / kFolderName) {}
 
 fs::path PromoMediaFolder::VideoPath(const VideoData& entry) const {
     std::string ext = UrlExtension(entry.videoUrl);

@@ -20,7 +20,7 @@ public:
     static constexpr const char* kPartSuffix = ".part";
     static constexpr std::size_t kMaxIndexBytes = std::size_t{1} << 20;
 
-    explicit PromoMediaFolder(std::filesystem::path saveDir);
+    explicit PromoMediaFolder(const std::filesystem::path& saveDir);
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path IndexPath() const { return dir_ / kIndexFile; }

@@ -36,7 +36,7 @@ void UiDrawList::AddQuad(const UiVertex (&corners)[4], UiTexture texture) {
 }
 
 void UiDrawList::AddPixels(glm::vec2 min, glm::vec2 max, glm::vec4 color,
-                           std::shared_ptr<const PixelTexture> pixels) {
+                           const std::shared_ptr<const PixelTexture>& pixels) {
     Extend(UiTexture::Pixels, 6, pixels);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     // Screen y grows upwards, picture rows downwards.

@@ -46,7 +46,7 @@ public:
     // line height scaled). Returns the advance width in pixels.
     // A quad showing run-time pixels, with uv (0,0) at the picture's top-left.
     void AddPixels(glm::vec2 min, glm::vec2 max, glm::vec4 color,
-                   std::shared_ptr<const PixelTexture> pixels);
+                   const std::shared_ptr<const PixelTexture>& pixels);
     float AddText(const Font& font, std::string_view text, glm::vec2 origin, float pixelHeight,
                   glm::vec4 color);
 
