@@ -29,7 +29,7 @@ Statics& S() {
     return platform::Application::Current().State<Statics>();
 }
 
-bool IsWebAddress(const std::string& text) {
+bool IsHttpAddress(const std::string& text) {
     return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
 }
 }  // namespace
@@ -113,7 +113,7 @@ void PromoVideoPlayer::DownloadIndex() {
     isDownloading_ = true;
     mediaFolder().RemoveLeftovers();
     platform::Ref<PromoVideoPlayer> self(this);
-    if (IsWebAddress(address)) {
+    if (IsHttpAddress(address)) {
         platform::HttpClient::Of(app()).Get(
             address, kIndexTimeoutSeconds, [self, address](const platform::HttpResponse& r) {
                 PromoVideoPlayer* p = self.Get();
