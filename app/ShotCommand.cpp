@@ -89,8 +89,10 @@ int RunShot(const ShotArgs& args) {
     if (!args.screen.empty()) {
         screen = FindScreen(args.screen);
         if (!screen) {
-            std::cerr << "bistro: no screen named \"" << args.screen << "\"; --screen takes:\n"
-                      << ShotScreenHelp();
+            std::cerr << "bistro: no screen named \"" << args.screen << "\" (";
+            for (const ShotScreen& s : kScreens)
+                std::cerr << (&s == kScreens ? "" : ", ") << s.name;
+            std::cerr << ")\n";
             return 2;
         }
     }
