@@ -84,6 +84,7 @@ void PromoVideoPlayer::OnFirstActivated() {
 }
 
 void PromoVideoPlayer::OnDestroyed() {
+    JoinStoring();
     ads::PromoBannerSource::Clear(app(), *this);
     frame::ReleasePersistentInstance(*this, S().instance);
 }
@@ -230,24 +231,60 @@ void PromoVideoPlayer::StartNextDownload() {
                                         });
 }
 
+namespace {
+
+// Runs on the storing thread: touches only the media folder and the bytes it was given.
+std::string StoreMedia(const PromoMediaFolder& folder, const std::filesystem::path& file,
+                       bool isVideo, const std::string& bytes, std::size_t expectedSize) {
+    if (isVideo) {
+        platform::Status st = folder.Store(file, bytes, expectedSize);
+        return st.ok() ? std::string() : st.error();
+    }
+    auto image = platform::DecodeImage(bytes, PromoVideoPlayer::kMaxBannerSide);
+    if (!image) return image.error();
+    auto png = platform::EncodePng(image.value());
+    if (!png) return png.error();
+    platform::Status st = folder.Store(file, png.value());
+    return st.ok() ? std::string() : st.error();
+}
+
+}  // namespace
+
 void PromoVideoPlayer::OnDownloaded(const Download& job, const std::string& body,
                                     const std::string& error) {
     VideoData* entry = FindLocal(job.identifier);
     if (!entry) return StartNextDownload();
+    if (!error.empty()) return OnStored(job, error);
+    const PromoMediaFolder folder = mediaFolder();
+    const std::filesystem::path file =
+        job.isVideo ? folder.VideoPath(*entry) : folder.BannerPath(*entry);
+    const std::size_t expected = job.isVideo ? static_cast<std::size_t>(entry->videoFileSize) : 0;
+    JoinStoring();
+    // Decoding a banner and writing a video take longer than a frame may.
+    std::shared_ptr<platform::MainThreadDispatcher::Queue> queue =
+        platform::MainThreadDispatcher::Of(app()).queue();
+    const platform::Ref<PromoVideoPlayer> self(this);
+    storing_ = std::thread([queue, self, job, folder, file, expected, bytes = body] {
+        std::string why = StoreMedia(folder, file, job.isVideo, bytes, expected);
+        queue->Post([self, job, why = std::move(why)] {
+            if (PromoVideoPlayer* p = self.Get()) p->OnStored(job, why);
+        });
+    });
+}
+
+void PromoVideoPlayer::JoinStoring() {
+    if (storing_.joinable()) storing_.join();
+}
+
+PromoVideoPlayer::~PromoVideoPlayer() {
+    JoinStoring();
+}
+
+void PromoVideoPlayer::OnStored(const Download& job, const std::string& why) {
+    VideoData* entry = FindLocal(job.identifier);
+    if (!entry) return StartNextDownload();
     const PromoMediaFolder folder = mediaFolder();
     if (!job.isVideo) {
-        std::string why = error;
-        if (why.empty()) {
-            auto image = platform::DecodeImage(body, kMaxBannerSide);
-            auto png = image ? platform::EncodePng(image.value())
-                             : platform::Result<std::string>(platform::Error{image.error()});
-            if (png) {
-                if (auto st = folder.Store(folder.BannerPath(*entry), png.value()); !st.ok())
-                    why = st.error();
-            } else {
-                why = png.error();
-            }
-        }
         if (why.empty()) {
             Info("Downloaded banner image from {} and saved to {}", job.url,
                  folder.BannerPath(*entry).string());
@@ -261,12 +298,6 @@ void PromoVideoPlayer::OnDownloaded(const Download& job, const std::string& body
         }
         return StartNextDownload();
     }
-    std::string why = error;
-    if (why.empty())
-        if (auto st = folder.Store(folder.VideoPath(*entry), body,
-                                   static_cast<std::size_t>(entry->videoFileSize));
-            !st.ok())
-            why = st.error();
     if (why.empty()) {
         entry->downloadCompleted = true;
         Info("Downloaded video from {} and saved to {}", job.url,

@@ -7,6 +7,7 @@
 // promoted game's page.
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads/PromoBannerSource.h"
@@ -133,6 +134,7 @@ public:
     void OnFirstActivated() override;
     void Update() override;
     void OnDestroyed() override;
+    ~PromoVideoPlayer() override;
 
     template <class B>
     static void Describe(B& b) {
@@ -173,6 +175,9 @@ private:
     void OnIndexText(const std::string& address, const std::string& text);
     void StartNextDownload();
     void OnDownloaded(const Download& job, const std::string& body, const std::string& error);
+    // What became of a download once stored (`why` empty) or refused.
+    void OnStored(const Download& job, const std::string& why);
+    void JoinStoring();
     void FinishDownloads();
     VideoData* FindLocal(const std::string& identifier);
     void Send(const std::string& designEvent);
@@ -184,6 +189,9 @@ private:
     std::vector<VideoData> shown_;     // what the banner and the video choose from
     platform::SequenceHandle closeLater_;
     platform::SequenceHandle playing_;
+    // Checks, re-encodes and writes one download off the main thread; one at a time, as the
+    // downloads run one after another.
+    std::thread storing_;
     std::vector<Download> queue_;
     std::vector<Priority> priorities_;
     std::optional<std::string> current_;
