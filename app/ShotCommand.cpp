@@ -7,8 +7,10 @@
 #include <iostream>
 #include <memory>
 
+#include "PromoSample.h"
 #include "autoplay/AutoPlayer.h"
 #include "characters/input/JoystickDisplay.h"
+#include "engagement/promo/PromoVideoPlayer.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
@@ -36,7 +38,31 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// The promotional screens show a sample game's banner and video, painted in code into the
+// shot's save as if downloaded, so that they can be pictured without a network. They open
+// shortly before the picture: the video so that it shows a frame past its first, the banner
+// a second before, ahead of the autoplayer's steering finger tapping it.
+void AddPromoShotScreens() {
+    auto open = [](bool video) {
+        return [video](Application&) {
+            auto* promo = engagement::PromoVideoPlayer::Instance();
+            return promo && (video ? promo->ShowVideo() : promo->ShowBanner());
+        };
+    };
+    ShotScreens::Global().Add({"promo-banner",
+                               "a promotional banner (a sample game's, painted in code)",
+                               open(false), 1.0f, WritePromoSample});
+    ShotScreens::Global().Add({"promo-video",
+                               "the promotional video mode, playing a sample game's video",
+                               open(true), 0.2f, WritePromoSample});
+}
+
+}  // namespace
+
 std::string ShotScreenList() {
+    AddPromoShotScreens();
     std::string text;
     for (const ShotScreen& s : ShotScreens::Global().all())
         text += "  " + s.name + std::string(s.name.size() < 22 ? 22 - s.name.size() : 1, ' ') +
@@ -53,6 +79,15 @@ public:
     ~SaveCopy() {
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    // An empty save folder of the shot's own.
+    Status MakeEmpty() {
+        std::error_code ec;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(ec) / "bistro-shot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Error{"no temporary folder for the shot's save"};
+        dir_ = pattern;
+        return Status::Ok();
     }
     Status Make(const std::filesystem::path& from) {
         namespace fs = std::filesystem;
@@ -92,6 +127,7 @@ int RunShot(const ShotArgs& args) {
         std::cerr << "bistro: shot needs --out FILE.png\n";
         return 2;
     }
+    AddPromoShotScreens();
     const ShotScreen* screen = nullptr;
     if (!args.screen.empty()) {
         screen = ShotScreens::Global().Find(args.screen);
@@ -114,6 +150,17 @@ int RunShot(const ShotArgs& args) {
             return 1;
         }
         store = std::move(opened).value();
+    } else if (screen && screen->prepareSave) {
+        if (Status st = copy.MakeEmpty(); !st.ok()) {
+            std::cerr << "bistro: " << st.error() << "\n";
+            return 1;
+        }
+    }
+    if (screen && screen->prepareSave) {
+        if (Status st = screen->prepareSave(copy.dir()); !st.ok()) {
+            std::cerr << "bistro: " << st.error() << "\n";
+            return 1;
+        }
     }
     WindowOptions wo;
     wo.title = "Bistro shot";
@@ -164,9 +211,13 @@ int RunShot(const ShotArgs& args) {
     const long long frames = std::max(1LL, std::llround(args.after / dt));
     RenderList scratch;
     bool opened = screen == nullptr;
+    // Asked after the first frame at the earliest: its activations hide the overlays.
+    const long long askAfter = screen && screen->leadSeconds > 0.0f
+                                   ? frames - std::llround(screen->leadSeconds / dt)
+                                   : 0;
     for (long long i = 0; i < frames; ++i) {
         app.Frame(dt);
-        if (!opened) opened = screen->open(app);
+        if (!opened && i >= askAfter) opened = screen->open(app);
         // Particles age with every frame even though only the last one is drawn.
         if (i + 1 < frames)
             (*renderer)->builder().Build(app, static_cast<float>(px.x) / static_cast<float>(px.y),

@@ -7,6 +7,8 @@ pkgs=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev librecast-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libstb-dev fonts-dejavu-core libspdlog-dev libcli11-dev
+  # Promotional videos: Ogg Theora, decoded (and encoded by the tests) with BSD-licensed libraries.
+  libtheora-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgl1
   xvfb xauth

@@ -3,9 +3,14 @@
 #include "engagement/network/InternetChecker.h"
 #include "engagement/network/NetworkConnectionChecker.h"
 #include "engagement/network/NetworkConnectionScreen.h"
+#include "engagement/promo/Condition_PromoBannerNotShown.h"
+#include "engagement/promo/PromoVideoPlayer.h"
+#include "frame/scheduling/FrameSchedulingClasses.h"
 #include "platform/core/Application.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/ShotScreens.h"
+#include "platform/ui/UiClasses.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace bistro::engagement {
 
@@ -24,7 +29,13 @@ void RegisterEngagementClasses() {
              if (!screen || !world || app.BuildIndexOf(world->name()) <= 0) return false;
              screen->SetIsShown(true);
              return true;
-         }});
+         },
+         0.0f, nullptr});
+    frame::RegisterFrameSchedulingClasses();
+    platform::RegisterUiClasses();
+    r.AddComponent<platform::VideoPlayer>();
+    r.AddComponent<PromoVideoPlayer>();
+    r.AddComponent<Condition_PromoBannerNotShown>();
 }
 
 }  // namespace bistro::engagement

@@ -2,7 +2,8 @@
 
 namespace bistro::engagement {
 
-// The network check's classes, and the screens `bistro shot --screen` can open.
+// The engagement services' classes (and the engine classes they name in data), and the
+// screens `bistro shot --screen` can open.
 void RegisterEngagementClasses();
 
 }  // namespace bistro::engagement

@@ -13,6 +13,7 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace bistro::platform {
@@ -223,6 +224,7 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(1, &shadowFbo_);
     const GLuint textures[] = {shadowTexture_, whiteTexture_, fontTexture_, atlasTexture_};
     glDeleteTextures(4, textures);
+    for (auto& [key, up] : pixelTextures_) glDeleteTextures(1, &up.texture);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(shadowProgram_);
     glDeleteProgram(quadProgram_);
@@ -277,6 +279,42 @@ void GlRenderer::AppendTexts(const RenderList& list) {
                             {0.5f, 0.5f, 0.0f, 1.0f}};
                 for (int i : {0, 1, 2, 0, 2, 3}) quadVertices_.push_back(v[i]);
             });
+        }
+    }
+}
+
+unsigned GlRenderer::PixelsTexture(const std::shared_ptr<const PixelTexture>& pixels) {
+    if (!pixels || pixels->empty() ||
+        pixels->rgba.size() !=
+            static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4)
+        return whiteTexture_;
+    UploadedPixels& up = pixelTextures_[pixels.get()];
+    if (up.texture && up.source.lock() == pixels && up.version == pixels->version)
+        return up.texture;
+    if (up.texture && up.width == pixels->width && up.height == pixels->height) {
+        glBindTexture(GL_TEXTURE_2D, up.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width, pixels->height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels->rgba.data());
+    } else {
+        if (up.texture) glDeleteTextures(1, &up.texture);
+        up.texture = MakeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, pixels->width, pixels->height,
+                                 pixels->rgba.data());
+    }
+    up.source = pixels;
+    up.width = pixels->width;
+    up.height = pixels->height;
+    up.version = pixels->version;
+    return up.texture;
+}
+
+void GlRenderer::DropUnusedPixelTextures() {
+    for (auto it = pixelTextures_.begin(); it != pixelTextures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = pixelTextures_.erase(it);
+        } else {
+            ++it;
         }
     }
 }
@@ -406,8 +444,10 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
                            glm::value_ptr(pixels));
         for (std::size_t i = 0; i < uiStarts.size(); ++i) {
             const UiBatch& batch = ui->batches()[i];
-            const unsigned texture =
-                batch.texture == UiTexture::Font && font_ ? fontTexture_ : whiteTexture_;
+            const unsigned texture = batch.texture == UiTexture::Pixels
+                                         ? PixelsTexture(batch.pixels)
+                                     : batch.texture == UiTexture::Font && font_ ? fontTexture_
+                                                                                 : whiteTexture_;
             DrawQuadRange(uiStarts[i], batch.indexCount, texture, stats);
         }
         glEnable(GL_DEPTH_TEST);
@@ -415,6 +455,7 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    DropUnusedPixelTextures();
     return stats;
 }
 

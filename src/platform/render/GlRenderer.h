@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Result.h"
@@ -15,6 +16,7 @@ namespace bistro::platform {
 
 class Font;
 class UiDrawList;
+struct PixelTexture;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -40,6 +42,9 @@ private:
     struct QuadVertex;
     void AppendFacingQuads(const RenderList& list);
     void AppendTexts(const RenderList& list);
+    // The texture of run-time pixels, uploaded again when their version changed.
+    unsigned PixelsTexture(const std::shared_ptr<const PixelTexture>& pixels);
+    void DropUnusedPixelTextures();
     void DrawQuadRange(std::size_t first, std::size_t count, unsigned texture, RenderStats& stats);
 
     struct ShapeBuffers {
@@ -55,6 +60,13 @@ private:
     std::size_t quadBytes_ = 0;
     unsigned whiteTexture_ = 0, fontTexture_ = 0, atlasTexture_ = 0;
     const Font* font_ = nullptr;
+    struct UploadedPixels {
+        std::weak_ptr<const PixelTexture> source;
+        unsigned texture = 0;
+        int width = 0, height = 0;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<const PixelTexture*, UploadedPixels> pixelTextures_;
     std::vector<QuadVertex> quadVertices_;
     std::vector<MeshInstance> instanceScratch_;
 };

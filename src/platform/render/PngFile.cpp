@@ -1,11 +1,8 @@
 #include "platform/render/PngFile.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBIW_WINDOWS_UTF8
-#include <stb/stb_image_write.h>
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
+// The coders themselves are compiled once, in platform/visual/ImageCodec.cpp.
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace bistro::platform {
 

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +21,7 @@ void RegisterUiClasses() {
     r.AddComponent<CanvasGroup>();
     r.AddComponent<RectTransform>();
     r.AddComponent<Image>();
+    r.AddComponent<RawImage>();
     r.AddComponent<Text>();
     r.AddComponent<Button>();
     r.AddComponent<HorizontalLayoutGroup>();

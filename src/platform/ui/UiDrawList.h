@@ -4,16 +4,19 @@
 // Consecutive quads on the same texture share a batch, so a whole screen costs a few draws.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace bistro::platform {
 
 class Font;
+struct PixelTexture;
 
 // White: uv is ignored in practice (every texel is white), so the colour alone shows.
 // Font: the font atlas; its texels are coverage, multiplied into the colour's alpha.
-enum class UiTexture { White, Font };
+// Pixels: the batch's own run-time picture (a RawImage's texture).
+enum class UiTexture { White, Font, Pixels };
 
 struct UiVertex {
     glm::vec2 position{0.0f};  // screen pixels
@@ -23,6 +26,7 @@ struct UiVertex {
 
 struct UiBatch {
     UiTexture texture = UiTexture::White;
+    std::shared_ptr<const PixelTexture> pixels;  // for UiTexture::Pixels
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -40,6 +44,9 @@ public:
     void AddTriangle(const UiVertex (&corners)[3], UiTexture texture);
     // UTF-8 text with its baseline starting at `origin`, glyphs `pixelHeight` tall (the font's
     // line height scaled). Returns the advance width in pixels.
+    // A quad showing run-time pixels, with uv (0,0) at the picture's top-left.
+    void AddPixels(glm::vec2 min, glm::vec2 max, glm::vec4 color,
+                   const std::shared_ptr<const PixelTexture>& pixels);
     float AddText(const Font& font, std::string_view text, glm::vec2 origin, float pixelHeight,
                   glm::vec4 color);
 
@@ -49,7 +56,8 @@ public:
     bool empty() const { return indices_.empty(); }
 
 private:
-    void Extend(UiTexture texture, std::uint32_t indexCount);
+    void Extend(UiTexture texture, std::uint32_t indexCount,
+                const std::shared_ptr<const PixelTexture>& pixels = nullptr);
 
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/SpriteShapes.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMarkup.h"
@@ -44,6 +45,25 @@ void AddImage(UiDrawList& out, const Image& image, const UiRect& rect, float alp
             out.AddTriangle(tri, UiTexture::White);
         }
     }
+}
+
+void AddRawImage(UiDrawList& out, const RawImage& image, const UiRect& rect, float alpha) {
+    const auto& pixels = image.texture();
+    if (!pixels || pixels->empty()) return;
+    glm::vec2 min = rect.min, max = rect.max;
+    if (image.preserveAspect) {
+        const glm::vec2 size = rect.size();
+        const float picture =
+            static_cast<float>(pixels->width) / static_cast<float>(pixels->height);
+        if (size.y <= 0.0f) return;
+        const glm::vec2 fitted = size.x / size.y > picture ? glm::vec2(size.y * picture, size.y)
+                                                           : glm::vec2(size.x, size.x / picture);
+        min = rect.min + (size - fitted) * 0.5f;
+        max = min + fitted;
+    }
+    glm::vec4 color = ToVec4(image.color);
+    color.w *= alpha;
+    out.AddPixels(min, max, color, pixels);
 }
 
 struct Line {
@@ -114,6 +134,9 @@ void UiDrawListBuilder::Build(Application& app, UiDrawList& out, const Font* fon
         if (const Image* image = e.object->GetComponent<Image>();
             image && image->isActiveAndEnabled())
             AddImage(out, *image, e.placed.rect, e.group.alpha);
+        if (const RawImage* raw = e.object->GetComponent<RawImage>();
+            raw && raw->isActiveAndEnabled())
+            AddRawImage(out, *raw, e.placed.rect, e.group.alpha);
         if (const Text* text = e.object->GetComponent<Text>();
             font && text && text->isActiveAndEnabled() && !text->text.empty())
             AddText(out, *font, *text, e.placed.rect, text->fontSize * e.placed.scale.y,

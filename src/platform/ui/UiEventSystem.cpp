@@ -7,6 +7,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerOverInterface.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 
@@ -26,6 +27,8 @@ private:
 bool IsRaycastTarget(const SceneObject& o) {
     const Image* image = o.GetComponent<Image>();
     if (image && image->isActiveAndEnabled() && image->raycastTarget) return true;
+    const RawImage* raw = o.GetComponent<RawImage>();
+    if (raw && raw->isActiveAndEnabled() && raw->raycastTarget) return true;
     const Text* text = o.GetComponent<Text>();
     return text && text->isActiveAndEnabled() && text->raycastTarget;
 }

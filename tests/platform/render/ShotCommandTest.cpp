@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/prefs/PrefsTestSupport.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderTestScene.h"
 #include "support/CommandRun.h"
 
@@ -45,7 +46,8 @@ TEST(ShotCommand, WritesAPngOfTheAskedSizeWithoutADisplay) {
 
 TEST(ShotCommand, BadArgumentsGiveOneLineAndExitTwo) {
     for (const char* args :
-         {"shot --out x.png --size 12", "shot --out x.png --size 0x100", "shot --size 90x160"}) {
+         {"shot --out x.png --size 12", "shot --out x.png --size 0x100", "shot --size 90x160",
+          "shot --out x.png --screen nothing-of-that-name"}) {
         const CommandRun r = RunBistro(args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
@@ -83,6 +85,32 @@ TEST(ShotCommand, OpensANamedScreenOverACopyOfASaveThatStaysAsItWas) {
     std::filesystem::remove(png);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(listing(), before) << "the save was written";
+}
+
+TEST(ShotCommand, OpensThePromotionalScreensOverTheWorld) {
+    std::string why;
+    if (!bistro::platform::rendertest::OpenTestWindow(16, 16, why))
+        GTEST_SKIP() << "no GL context: " << why;
+    const std::filesystem::path png = std::filesystem::temp_directory_path() /
+                                      ("bistro-promo-" + std::to_string(::getpid()) + ".png");
+    for (const char* screen : {"promo-banner", "promo-video"}) {
+        const CommandRun r =
+            RunBistro(std::string("shot --world 1 --idle --size 90x160 --after 1.5 ") +
+                      "--screen " + screen + " --out " + png.string());
+        ASSERT_EQ(r.exitCode, 0) << screen << ": " << r.out;
+        auto picture = bistro::platform::ReadPng(png);
+        std::filesystem::remove(png);
+        ASSERT_TRUE(picture.ok()) << picture.error();
+        // The sample game's green play bar (left of its play sign), 80% down the picture, where the
+        // world shows its floor.
+        const auto at = [&](int x, int y) {
+            return picture->rgba.data() + (static_cast<std::size_t>(y) * picture->width + x) * 4;
+        };
+        const unsigned char* bar = at(20, 135);
+        EXPECT_NEAR(bar[0], 0x2E, 24) << screen;
+        EXPECT_NEAR(bar[1], 0x9E, 24) << screen;
+        EXPECT_NEAR(bar[2], 0x5B, 24) << screen;
+    }
 }
 
 }  // namespace shot_command_test

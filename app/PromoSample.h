@@ -1,0 +1,13 @@
+#pragma once
+// A promoted game's banner and video painted in code, written into a save folder's media
+// folder as if downloaded, so that `bistro shot --screen promo-banner|promo-video` can show
+// the promotional screens without a network.
+#include <filesystem>
+
+#include "platform/core/Result.h"
+
+namespace bistro::app {
+
+platform::Status WritePromoSample(const std::filesystem::path& saveDir);
+
+}  // namespace bistro::app
