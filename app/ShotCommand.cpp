@@ -212,9 +212,8 @@ int RunShot(const ShotArgs& args) {
     RenderList scratch;
     bool opened = screen == nullptr;
     // Asked after the first frame at the earliest: its activations hide the overlays.
-    const long long askAfter = screen && screen->leadSeconds > 0.0f
-                                   ? frames - std::llround(screen->leadSeconds / dt)
-                                   : 0;
+    const long long askAfter =
+        screen && screen->leadSeconds > 0.0f ? frames - std::llround(screen->leadSeconds / dt) : 0;
     for (long long i = 0; i < frames; ++i) {
         app.Frame(dt);
         if (!opened && i >= askAfter) opened = screen->open(app);
