@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/JsonNames.h"
+
 namespace bistro::platform {
 
 JsonLimits JsonLimits::DataFile() {
@@ -32,22 +34,6 @@ JsonLimits JsonLimits::SavedValue() {
 }
 
 namespace {
-
-// Reflection's EscapeJsonPointer, cut short (the name is outside text), kept here so that the
-// fuzz targets build this reader alone.
-std::string EscapePointerToken(std::string_view key) {
-    std::string out;
-    for (char c : Excerpt(key, 64)) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // Builds the document like the library's own DOM reader, refusing it at the first bound it
 // passes. The library's parser keeps its own state on the heap, so only the tree built here
@@ -157,7 +143,7 @@ private:
         std::string out;
         for (const Frame& f : frames_) {
             out += '/';
-            out += f.isArray ? std::to_string(f.index) : EscapePointerToken(f.key);
+            out += f.isArray ? std::to_string(f.index) : EscapeJsonPointer(Excerpt(f.key, 64));
         }
         return out.empty() ? "/" : out;
     }
