@@ -1,12 +1,12 @@
 // Cost of a remote settings document: reading the parameters of a document with many
 // members, and a fetch from a file, both what the worker spends reading and parsing it and
-// what the main thread spends (the fetch call and the delivery of its result). The ordered
-// reading that the game used before is kept as the reference it is measured against: its
+// what the main thread spends (the fetch call, the delivery of its result, its activation). The
+// ordered reading that the game used before is kept as the reference it is measured against: its
 // member search makes the time grow with the square of the member count.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -112,11 +112,19 @@ void BM_RemoteFileReadAtTheSizeBound(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoteFileReadAtTheSizeBound)->Unit(benchmark::kMillisecond);
 
+// The CPU time of the calling thread, in seconds: what the main thread itself spends, apart
+// from the time another thread (or another process) has the core.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // What a fetch from a file costs the main thread: the Fetch call and the delivery of its
-// result at the start of a frame. The wait for the worker between them is not counted.
-// Arg 0: a file at the size bound; arg 1: a 70 MB file (refused by its size, unread).
+// result at the start of a frame, in the main thread's own CPU time. The wait for the worker
+// between them is not counted. Arg 0: a file at the size bound; arg 1: a 70 MB file (refused
+// by its size, unread).
 void BM_RemoteFileFetchMainThread(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     RemoteFile file;
     if (!file.ok()) {
         state.SkipWithError("no scratch folder");
@@ -132,28 +140,31 @@ void BM_RemoteFileFetchMainThread(benchmark::State& state) {
     bistro::platform::DesktopRemoteConfigService service(app, file.path().string());
     bistro::platform::MainThreadDispatcher& dispatcher =
         bistro::platform::MainThreadDispatcher::Of(app);
-    bistro::platform::ScopedLogCapture quiet;  // the refusal's warning at every fetch
+    bistro::platform::Log::SetQuiet(true);  // the refusal's warning at every fetch
     for (auto _ : state) {
         bool answered = false;
         bool fetched = false;
-        const auto start = Clock::now();
+        double mainThread = -ThreadSeconds();
         service.Fetch([&](bool ok) {
             answered = true;
             fetched = ok;
         });
-        auto mainThread = Clock::now() - start;
+        mainThread += ThreadSeconds();
         while (dispatcher.pendingCount() == 0) std::this_thread::yield();
-        const auto deliver = Clock::now();
+        mainThread -= ThreadSeconds();
         dispatcher.RunPending();
-        mainThread += Clock::now() - deliver;
+        service.Activate();
+        mainThread += ThreadSeconds();
         if (!answered || fetched != atTheBound) state.SkipWithError("unexpected fetch outcome");
-        state.SetIterationTime(std::chrono::duration<double>(mainThread).count());
+        state.SetIterationTime(mainThread);
     }
+    bistro::platform::Log::SetQuiet(false);
 }
 BENCHMARK(BM_RemoteFileFetchMainThread)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
+    ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
