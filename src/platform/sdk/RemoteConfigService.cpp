@@ -65,6 +65,9 @@ void DesktopRemoteConfigService::Fetch(FetchCallback done) {
                 } else if (!r.ok()) {
                     Finish(Error{"the server answered with status " + std::to_string(r.status)},
                            done);
+                } else if (r.body.size() > JsonLimits::Remote().maxBytes) {
+                    // Refused for its size at once, rather than copied for the worker.
+                    Finish(ParseRemoteParameters(r.body), done);
                 } else {
                     OnWorker([body = r.body] { return ParseRemoteParameters(body); },
                              std::move(done));
