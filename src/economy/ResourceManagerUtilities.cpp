@@ -1,5 +1,7 @@
 #include "economy/ResourceManagerUtilities.h"
 
+#include <algorithm>
+
 #include "economy/MathUtil.h"
 #include "economy/ResourceManager.h"
 #include "platform/core/Log.h"
@@ -27,6 +29,23 @@ void ResourceManagerUtilities::AddResourceToResourceManager(ResourceInfo* info, 
     }
     if (!entry) entry = &packs.emplace_back(info, 0);
     entry->count = MathUtil::SaturatingAdd(entry->count, count);
+    ResourceManager::SetSavedResources(resourceManagerId, packs, unknown);
+}
+
+void ResourceManagerUtilities::AddUnknownToResourceManager(const SerializableResourcePack& entry,
+                                                           const std::string& resourceManagerId,
+                                                           const ResourceInfoDatabase* database) {
+    std::vector<SerializableResourcePack> unknown;
+    const std::vector<ResourcePack> packs =
+        ResourceManager::GetSavedResources(resourceManagerId, database, true, &unknown)
+            .value_or(std::vector<ResourcePack>{});
+    auto same = std::find_if(unknown.begin(), unknown.end(),
+                             [&](const SerializableResourcePack& u) { return u.id == entry.id; });
+    if (same == unknown.end()) {
+        unknown.push_back(entry);
+    } else {
+        same->count = MathUtil::SaturatingAdd(same->count, entry.count);
+    }
     ResourceManager::SetSavedResources(resourceManagerId, packs, unknown);
 }
 

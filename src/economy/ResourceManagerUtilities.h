@@ -20,6 +20,11 @@ public:
                                                  const ResourceInfoDatabase* database) {
         AddResourceToResourceManager(pack.resourceInfo, pack.count, resourceManagerId, database);
     }
+    // The same for a saved entry of a kind the database does not know: it joins (or adds to)
+    // the manager's entries of unknown kinds, which its saves keep as they are.
+    static void AddUnknownToResourceManager(const SerializableResourcePack& entry,
+                                            const std::string& resourceManagerId,
+                                            const ResourceInfoDatabase* database);
 };
 
 }  // namespace bistro::economy

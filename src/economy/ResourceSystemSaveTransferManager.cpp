@@ -37,8 +37,9 @@ void ResourceSystemSaveTransferManager::TransferSaves() {
 
     // A first launch has nothing saved in the old layout.
     if (frame::UserLifeTimeData::SessionCount() > 1 && resourceManagerId_v1) {
-        const auto old =
-            ResourceManager::GetSavedResources(resourceManagerId_v1->value, resourceInfoDatabase);
+        std::vector<SerializableResourcePack> unknown;
+        const auto old = ResourceManager::GetSavedResources(resourceManagerId_v1->value,
+                                                            resourceInfoDatabase, true, &unknown);
         const int highest = HighestWorldIndex();
         for (const ResourcePack& pack : old.value_or(std::vector<ResourcePack>{})) {
             if (resourceInfoDatabase->IsResourceInfoWorldSpecific(pack.resourceInfo)) {
@@ -60,6 +61,20 @@ void ResourceSystemSaveTransferManager::TransferSaves() {
                                pack.resourceInfo->Id());
                 }
             }
+            prefs.Save();
+        }
+        // A kind this build does not know cannot be told shared or world-specific. It goes
+        // where the old game-wide purse lives on, the shared purse, whose saves keep it as
+        // it is, so that a build that knows it again finds it there.
+        for (const SerializableResourcePack& entry : unknown) {
+            if (!resourceManagerId_shared) {
+                Log::Error("resource migration: no shared manager id; \"{}\" not moved", entry.id);
+                continue;
+            }
+            Log::Warning("resource migration: unknown kind \"{}\" ({}) kept in \"{}\"", entry.id,
+                         entry.count, ResourceManager::GetSaveKey(resourceManagerId_shared->value));
+            ResourceManagerUtilities::AddUnknownToResourceManager(
+                entry, resourceManagerId_shared->value, resourceInfoDatabase);
             prefs.Save();
         }
     }

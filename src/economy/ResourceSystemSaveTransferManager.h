@@ -4,7 +4,9 @@
 //
 // Every world the player has reached receives the full old amount of each world-specific
 // kind, not a share of it: the old purse held one balance for the whole game, and each
-// reached world is credited with it. The old key is left in place.
+// reached world is credited with it. A saved kind the database does not know goes into the
+// shared purse's save as it is (its entries of unknown kinds), never dropped. The old key is
+// left in place.
 #include <string>
 #include <vector>
 

@@ -51,6 +51,30 @@ TEST_F(ResourceSystemSaveTransferManagerTest, EveryReachedWorldGetsTheFullOldAmo
     EXPECT_EQ(app.prefs().GetInt("ResourceSystemVersion"), 2);
 }
 
+TEST_F(ResourceSystemSaveTransferManagerTest,
+       AnUnknownKindIsKeptInTheSharedPurseAndSurvivesItsSaves) {
+    frame::UserLifeTimeData::SetSessionCount(2);
+    app.prefs().SetString(
+        "resources_v1",
+        R"({"list":[{"id":"cash","count":100},{"id":"gems","count":7},{"id":"tickets","count":5}]})");
+    ResourceManager::SetSavedResources("shared", {{tickets, 1}}, {{"gems", 3}});
+    platform::ScopedLogCapture log;
+
+    RunMigration();
+
+    EXPECT_EQ(Saved("shared"), R"({"list":[{"id":"tickets","count":6},{"id":"gems","count":10}]})");
+    EXPECT_EQ(Saved("r0"), R"({"list":[{"id":"cash","count":100}]})");
+    EXPECT_TRUE(log.Contains("gems")) << "not silent";
+
+    // The shared purse loads, spends and saves; the kind it does not know stays as it is.
+    ResourceManager* shared = MakeManager("shared");
+    Step();
+    EXPECT_EQ(shared->GetResourceCount(tickets), 6);
+    shared->RemoveResource(tickets, 2);
+    ASSERT_TRUE(shared->SaveResources());
+    EXPECT_EQ(Saved("shared"), R"({"list":[{"id":"tickets","count":4},{"id":"gems","count":10}]})");
+}
+
 TEST_F(ResourceSystemSaveTransferManagerTest, AnUnreadableVersionNeverCreditsTheOldAmountsAgain) {
     frame::UserLifeTimeData::SetSessionCount(5);
     app.prefs().SetString("ResourceSystemVersion", "two");

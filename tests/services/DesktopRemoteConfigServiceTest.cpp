@@ -11,7 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/BoundedJson.h"
+#include "platform/net/HeldWorker.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/WorkerThread.h"
 #include "platform/prefs/PrefsTestSupport.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "services/ServicesClasses.h"
@@ -22,6 +24,7 @@
 namespace desktop_remote_config_service_test {
 
 using namespace bistro::platform;
+using bistro::test::HeldWorker;
 using bistro::test::LoopbackServer;
 using bistro::test::PumpFramesUntil;
 using bistro::test::TempDir;
@@ -149,6 +152,35 @@ TEST_F(DesktopRemoteConfigServiceTest, OnlyARegularFileWithinTheBoundIsReadAndNo
         EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
         EXPECT_NE(log.lines()[0].text.find(c.warning), std::string::npos) << log.lines()[0].text;
         EXPECT_EQ(log.lines()[0].text.find("secret"), std::string::npos) << log.lines()[0].text;
+    }
+}
+
+TEST_F(DesktopRemoteConfigServiceTest, TheDocumentIsReadAndParsedOffTheMainThread) {
+    const std::string file = File("remote.json", R"({"interstitial": "before"})");
+    server.Serve("/remote", 200, R"({"interstitial": "served"})");
+    const struct {
+        const char* what;
+        std::string source;
+        const char* read;
+    } cases[] = {{"a file", file, "after"}, {"an address", server.Url("/remote"), "served"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(file, R"({"interstitial": "before"})");
+        auto& service = Use(c.source);
+        // A worker that does not get on stands for a slow disk or a FIFO's writer.
+        HeldWorker held(WorkerThread::Of(app));
+        std::optional<bool> outcome;
+        service.Fetch([&](bool fetched) { outcome = fetched; });
+        // Changed after Fetch returned: a file read inside it would give "before".
+        WriteBytes(file, R"({"interstitial": "after"})");
+        for (int i = 0; i < 20; ++i) app.Frame(0.02f);
+        EXPECT_FALSE(outcome.has_value()) << "read or parsed on the main thread";
+
+        held.Release();
+        ASSERT_TRUE(PumpFramesUntil(app, [&] { return outcome.has_value(); }));
+        EXPECT_EQ(outcome, true);
+        ASSERT_TRUE(service.Activate());
+        EXPECT_EQ(service.GetString("interstitial"), c.read);
     }
 }
 

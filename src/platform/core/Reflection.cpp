@@ -22,28 +22,6 @@ std::string LoadContext::MissingAssetMessage(const std::string& name) const {
     return "no asset named \"" + name + "\"";
 }
 
-std::string JsonTypeName(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "a whole number";
-        case Json::value_t::number_float:
-            return "a number";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::array:
-            return "a list";
-        case Json::value_t::object:
-            return "an object";
-        default:
-            return "an unsupported value";
-    }
-}
-
 std::string NumberText(const Json& j) {
     return j.is_number() ? j.dump() : JsonTypeName(j);
 }
@@ -78,20 +56,6 @@ const MethodInfo* ClassInfo::FindMethod(const std::string& n) const {
         if (m.name == n) return &m;
     }
     return nullptr;
-}
-
-std::string EscapeJsonPointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 bool ClassInfo::ReadFields(void* obj, const Json& j, LoadContext& ctx,

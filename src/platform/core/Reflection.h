@@ -40,6 +40,7 @@
 
 #include "platform/core/Describe.h"
 #include "platform/core/JsonFwd.h"
+#include "platform/core/JsonNames.h"
 #include "platform/data/BoundedJson.h"
 
 namespace bistro::platform {
@@ -157,10 +158,6 @@ private:
 // FieldCodec<T> (declared in Describe.h) reads a JSON value into T and copies T for
 // Instantiate. The codecs of curves, colours, vectors, call lists and material references
 // live in the *Codec.h headers beside those types.
-
-std::string JsonTypeName(const Json& j);
-// RFC 6901 escaping of one member name for a JSON pointer ("a/b" -> "a~1b").
-std::string EscapeJsonPointer(const std::string& key);
 
 // "2147483647", "1e+39": a number as an error line shows it.
 std::string NumberText(const Json& j);

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/JsonNames.h"
+
 namespace bistro::platform {
 
 JsonLimits JsonLimits::DataFile() {
@@ -32,22 +34,6 @@ JsonLimits JsonLimits::SavedValue() {
 }
 
 namespace {
-
-// Reflection's EscapeJsonPointer, cut short (the name is outside text), kept here so that the
-// fuzz targets build this reader alone.
-std::string EscapePointerToken(std::string_view key) {
-    std::string out;
-    for (char c : Excerpt(key, 64)) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // Builds the document like the library's own DOM reader, refusing it at the first bound it
 // passes. The library's parser keeps its own state on the heap, so only the tree built here
@@ -157,7 +143,7 @@ private:
         std::string out;
         for (const Frame& f : frames_) {
             out += '/';
-            out += f.isArray ? std::to_string(f.index) : EscapePointerToken(f.key);
+            out += f.isArray ? std::to_string(f.index) : EscapeJsonPointer(Excerpt(f.key, 64));
         }
         return out.empty() ? "/" : out;
     }
@@ -233,11 +219,35 @@ Result<OrderedJson> ParseBoundedOrderedJson(std::string_view text, const JsonLim
 }
 
 std::string Excerpt(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return std::string(text);
-    std::size_t cut = maxBytes;
-    // Back up over continuation bytes, so that a UTF-8 character is not split.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+    std::size_t cut = text.size();
+    if (cut > maxBytes) {
+        cut = maxBytes;
+        // Back up over continuation bytes, so that a UTF-8 character is not split.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    }
+    // A control character is written out, so that the quote keeps its line to itself and
+    // sends the terminal nothing.
+    std::string out;
+    out.reserve(cut);
+    for (const char c : text.substr(0, cut)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            constexpr const char* kHex = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    if (cut < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 }  // namespace bistro::platform

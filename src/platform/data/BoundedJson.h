@@ -39,7 +39,8 @@ using OrderedJson = nlohmann::ordered_json;
 Result<OrderedJson> ParseBoundedOrderedJson(std::string_view text, const JsonLimits& limits);
 
 // At most maxBytes of text for a log or error line, cut at a character boundary, with the
-// whole length said when it was cut.
+// whole length said when it was cut. Control characters are written as \n, \r, \t or \xNN,
+// so that the line stays one line.
 std::string Excerpt(std::string_view text, std::size_t maxBytes = 80);
 
 }  // namespace bistro::platform

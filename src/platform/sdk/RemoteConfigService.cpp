@@ -8,6 +8,7 @@
 #include "platform/data/BoundedJson.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/MainThreadDispatcher.h"
+#include "platform/net/WorkerThread.h"
 #include "platform/sdk/UrlOpener.h"
 
 namespace bistro::platform {
@@ -57,36 +58,46 @@ void DesktopRemoteConfigService::Fetch(FetchCallback done) {
         HttpClient::Of(app_).Get(
             source_, kTimeoutSeconds,
             [this, alive = std::weak_ptr<int>(alive_),
-             done = std::move(done)](const HttpResponse& r) {
+             done = std::move(done)](const HttpResponse& r) mutable {
                 if (alive.expired()) return;
                 if (!r.error.empty()) {
                     Finish(Error{r.error}, done);
                 } else if (!r.ok()) {
                     Finish(Error{"the server answered with status " + std::to_string(r.status)},
                            done);
-                } else {
+                } else if (r.body.size() > JsonLimits::Remote().maxBytes) {
+                    // Refused for its size at once, rather than copied for the worker.
                     Finish(ParseRemoteParameters(r.body), done);
+                } else {
+                    OnWorker([body = r.body] { return ParseRemoteParameters(body); },
+                             std::move(done));
                 }
             });
         return;
     }
-    // Read here, on the main thread: the remote bound keeps the file small enough for a frame
-    // (bench/RemoteBench.cpp measures it), and a FIFO or a device is refused unread.
-    Result<RemoteParameters> parsed = ReadParameterFile(source_);
-    dispatcher.Post([this, alive = std::weak_ptr<int>(alive_), parsed = std::move(parsed),
-                     done = std::move(done)] {
-        if (!alive.expired()) Finish(parsed, done);
-    });
+    OnWorker([path = source_] { return ReadParameterFile(path); }, std::move(done));
 }
 
-void DesktopRemoteConfigService::Finish(const Result<RemoteParameters>& parsed,
+void DesktopRemoteConfigService::OnWorker(std::function<Result<RemoteParameters>()> work,
+                                          FetchCallback done) {
+    // A document of a megabyte takes milliseconds to read, and a file named from outside may
+    // sit on a slow disk: a frame must not wait for either. Only the parameters come back.
+    WorkerThread::Of(app_).Run<Result<RemoteParameters>>(
+        std::move(work), [this, alive = std::weak_ptr<int>(alive_),
+                          done = std::move(done)](Result<RemoteParameters> parsed) {
+            if (!alive.expired()) Finish(std::move(parsed), done);
+        });
+}
+
+void DesktopRemoteConfigService::Finish(Result<RemoteParameters> parsed,
                                         const FetchCallback& done) {
-    if (!parsed) {
+    const bool fetched = parsed.ok();
+    if (!fetched) {
         Log::Warning("remote configuration from {} not used: {}", source_, parsed.error());
     } else {
-        fetched_ = parsed.value();
+        fetched_ = std::move(parsed).value();
     }
-    if (done) done(parsed.ok());
+    if (done) done(fetched);
 }
 
 bool DesktopRemoteConfigService::Activate() {

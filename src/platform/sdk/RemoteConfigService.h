@@ -50,9 +50,12 @@ public:
 Result<RemoteParameters> ParseRemoteParameters(const std::string& document);
 
 // Reads the document from `source`: an http or https address, or else a file path (a regular
-// file within the remote size bound; anything else is refused unread). With an
-// empty source the service is off and every fetch fails silently. A fetch that cannot read
-// or parse the document fails with one warning and leaves the parameters as they were.
+// file within the remote size bound; anything else is refused unread). Nothing of the
+// document is read or parsed on the main thread: an address is fetched by the HTTP client's
+// worker, a file is read on the application's WorkerThread, and either is parsed there; the
+// answer comes in a later frame. With an empty source the service is off and every fetch fails
+// silently. A fetch that cannot read or parse the document fails with one warning and leaves the
+// parameters as they were.
 class DesktopRemoteConfigService final : public RemoteConfigService {
 public:
     static constexpr const char* kSourceVariable = "BISTRO_REMOTE_CONFIG";
@@ -67,7 +70,9 @@ public:
     const std::string& source() const { return source_; }
 
 private:
-    void Finish(const Result<RemoteParameters>& parsed, const FetchCallback& done);
+    // Runs `work` (a read, a parse) on the application's worker, then Finish.
+    void OnWorker(std::function<Result<RemoteParameters>()> work, FetchCallback done);
+    void Finish(Result<RemoteParameters> parsed, const FetchCallback& done);
 
     Application& app_;
     std::string source_;

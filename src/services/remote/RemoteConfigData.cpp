@@ -36,7 +36,7 @@ bool ParseObject(const std::string& text, Json& out, std::string& error) {
     }
     out = std::move(doc.value());
     if (!out.is_object()) {
-        error = "expected a JSON object, found " + JsonKindName(out);
+        error = "expected a JSON object, found " + platform::JsonTypeName(out);
         return false;
     }
     return true;

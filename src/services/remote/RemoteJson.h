@@ -17,6 +17,7 @@
 
 #include "platform/core/Describe.h"
 #include "platform/core/JsonFwd.h"
+#include "platform/core/JsonNames.h"
 
 namespace bistro::services {
 
@@ -28,9 +29,6 @@ using platform::Json;
 // null never replaces anything. Unlike a JSON merge patch, null deletes nothing. Works
 // through the levels with a list of its own, so no depth of input reaches the stack.
 void MergeRemoteJson(Json& base, const Json& update);
-
-// "a string", "a list", ... for error messages.
-std::string JsonKindName(const Json& j);
 
 namespace remote_json {
 
@@ -124,7 +122,7 @@ private:
 
 inline bool Fail(std::string& error, const std::string& path, const std::string& expected,
                  const Json& found) {
-    error = path + ": expected " + expected + ", found " + JsonKindName(found);
+    error = path + ": expected " + expected + ", found " + platform::JsonTypeName(found);
     return false;
 }
 
@@ -216,7 +214,7 @@ template <class T>
 bool PayloadFromJson(const Json& j, T& payload, std::string& error) {
     error.clear();
     if (!j.is_object()) {
-        error = "expected a JSON object, found " + JsonKindName(j);
+        error = "expected a JSON object, found " + platform::JsonTypeName(j);
         return false;
     }
     T record = payload;

@@ -90,6 +90,27 @@ TEST(DataBoundsTest, DeepNestingAnywhereIsOneErrorAtItsPlace) {
     }
 }
 
+TEST(DataBoundsTest, ControlCharactersInTheDataAreWrittenOutInTheErrorLine) {
+    const struct {
+        const char* name;
+        std::string scene;
+        std::string error;  // after the file's name
+    } cases[] = {
+        {"a member name above a nesting too deep",
+         StationScene(R"("labels": {"a\nb": )" + Repeat("[", 100) + Repeat("]", 100) + "}"),
+         R"(/objects/0/components/0/labels/a\nb)" + Repeat("/0", 58) +
+             ": nested deeper than the 64 levels allowed"},
+        {"an unknown field", StationScene(R"("cap\u001bacity": 3)"),
+         R"(/objects/0/components/0/cap\x1bacity: unknown field "cap\x1bacity" of DtStation)"},
+    };
+    for (const auto& c : cases) {
+        DataFolder data;
+        data.Write("scenes/Level.json", c.scene);
+        EXPECT_THAT(data.Check(), ElementsAre(data.Path("scenes/Level.json") + ": " + c.error))
+            << c.name;
+    }
+}
+
 TEST(DataBoundsTest, PrefabsInsidePrefabsStopAtTheObjectDepth) {
     DataFolder data;
     // Each prefab file is shallow; the chain through them is what is deep.
