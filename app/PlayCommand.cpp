@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 #include <unordered_map>
 
 #include "GameSave.h"
+#include "StartTiming.h"
 #include "game/Game.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -214,12 +216,20 @@ void PausedOverlay(UiDrawList& ui, glm::ivec2 size) {
     }
 }
 
+// Inside the save folder, so that a save folder of its own (--save) is a fresh start in every
+// way; anything in it may be deleted, and is rebuilt.
+constexpr const char* kProgramCacheFolder = "shader-cache";
+
 // Between two pictures of a paused game that nothing changed.
 constexpr int kPausedRedrawMs = 250;  // milliseconds [Limit: > 0]
 
 }  // namespace
 
 std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& saveDir) {
+    StartTiming timing(args.timing);
+    // Opening the window and its context is the longest wait of the start, and needs only
+    // this thread: the renderer's pictures are drawn meanwhile (Create waits for them).
+    std::future<void> pictures = std::async(std::launch::async, &SceneRenderer::PreparePictures);
     WindowOptions wo;
     wo.title = "Bistro";
     wo.samples = 4;
@@ -227,11 +237,13 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
     // SDL falls back to drivers that show nothing when there is no display: that is no window.
     if (!window || (*window)->videoDriver() == "offscreen" || (*window)->videoDriver() == "dummy")
         return std::nullopt;
-    auto renderer = SceneRenderer::Create();
+    timing.Mark("window open");
+    auto renderer = SceneRenderer::Create(saveDir / kProgramCacheFolder);
     if (!renderer) {
         std::cerr << "bistro: " << renderer.error() << "\n";
         return std::nullopt;
     }
+    timing.Mark("renderer ready");
     GameSave save;
     if (int code = OpenGameSave(saveDir, save, std::cerr); code != kExitDone) return code;
     AppConfig config;
@@ -249,6 +261,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         std::cerr << "bistro: " << st.error() << "\n";
         return 1;
     }
+    timing.Mark("game started");
     Pointer::Of(app);
     Keyboard::Of(app);
     InputPump input(app, **window);
@@ -283,6 +296,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         if (app.isPaused()) PausedOverlay(ui, px);
         (*renderer)->Draw(app, px.x, px.y, app.isPaused() ? 0.0f : app.time().deltaTime, &ui);
         (*window)->Swap();
+        timing.AfterFrame(app);
         lastDrawn = SDL_GetPerformanceCounter();
         // Where the swap does not wait for the display (no vertical sync, virtual screens),
         // cap at about 60 frames a second rather than spin.

@@ -2,6 +2,7 @@
 // `bistro` / `bistro play`: the game in a 540 x 960 resizable portrait window. The mouse's
 // left button drags as a finger does, touches work where SDL reports them, WASD and the
 // arrows steer, Escape pauses, losing focus pauses (the pause hooks save), closing quits.
+// The linked GL programs are kept in the save folder's shader-cache/ between runs.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@ struct PlayArgs {
     int world = 0;  // 1-based; 0 keeps the saved world
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
+    bool timing = false;            // print the start's milestones to stderr (StartTiming.h)
 };
 
 // The exit code, or nullopt when no window could be opened (nothing was started, so the

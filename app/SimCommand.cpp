@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "GameSave.h"
+#include "StartTiming.h"
 #include "autoplay/AutoPlayer.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
@@ -62,7 +63,11 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
     HeadlessOptions opt;
     opt.seconds = args.seconds;
     opt.speed = *speed;
-    opt.afterFrame = [&](Application&) { return loadError.empty(); };
+    StartTiming timing(args.timing);
+    opt.afterFrame = [&](Application& a) {
+        timing.AfterFrame(a);
+        return loadError.empty();
+    };
     HeadlessResult r = RunHeadless(app, opt);
     const std::string scene = app.activeScene() ? app.activeScene()->name() : "";
     // Taken before quitting: the pads are counted over the loaded scenes.

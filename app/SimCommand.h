@@ -16,6 +16,7 @@ struct SimArgs {
     bool autoplay = false;
     bool trace = false;             // log each of the autoplayer's chores
     std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
+    bool timing = false;            // print the start's milestones to stderr (StartTiming.h)
 };
 
 // Exit code (GameSave.h): 0 done, 1 the save could not be opened or the world did not load,

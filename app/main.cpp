@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     simCmd->add_flag("--autoplay", sim.autoplay,
                      "let the autoplayer play (through the joystick, as a person would)");
     simCmd->add_flag("--trace", sim.trace, "log each chore the autoplayer takes up");
+    const std::string timingHelp =
+        "print to stderr when the first world frame came, in ms since the start";
+    simCmd->add_flag("--timing", sim.timing, timingHelp);
 
     auto* checkCmd = cli.add_subcommand("check", "validate every data file");
     checkCmd->add_option("--data", dataDir, dataHelp);
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     playCmd->add_option("--world", sim.world, "world number to play")->check(CLI::PositiveNumber);
     playCmd->add_option("--save", saveOpt, "save folder");
     playCmd->add_option("--data", dataDir, dataHelp);
+    playCmd->add_flag("--timing", sim.timing, timingHelp);
 
     bistro::app::ShotArgs shot;
     auto* shotCmd = cli.add_subcommand("shot", "render a world to a PNG with no display");
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
     bistro::app::PlayArgs play;
     play.world = sim.world;
     play.dataDir = dataDir;
+    play.timing = sim.timing;
     if (auto code = bistro::app::RunPlay(play, saveDir)) return *code;
     std::cerr << "bistro: no display could be opened; the autoplayer plays the game headless "
                  "instead\n";

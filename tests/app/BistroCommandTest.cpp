@@ -55,6 +55,22 @@ TEST(BistroCommand, SimBootsLoadsTheWorldAndSavesOnQuit) {
     EXPECT_EQ(RunBistro("prefs get firstLaunchDate --save " + save.path.string()).exitCode, 0);
 }
 
+// --timing is how the start is measured (scripts/measure-start.py reads the line); without
+// it nothing is printed.
+TEST(BistroCommand, SimTimingTellsOnceWhenTheWorldFirstRan) {
+    TempDir save;
+    const std::string run = "sim --seconds 1 --speed max --save " + save.path.string();
+    CommandRun timed = RunBistro(run + " --timing");
+    ASSERT_EQ(timed.exitCode, 0) << timed.out;
+    const std::size_t at = timed.out.find("first world frame after ");
+    ASSERT_NE(at, std::string::npos) << timed.out;
+    EXPECT_EQ(timed.out.find("first world frame", at + 1), std::string::npos) << timed.out;
+    EXPECT_NE(timed.out.find(" ms (frame ", at), std::string::npos) << timed.out;
+    CommandRun plain = RunBistro(run);
+    ASSERT_EQ(plain.exitCode, 0) << plain.out;
+    EXPECT_EQ(plain.out.find("first world frame"), std::string::npos) << plain.out;
+}
+
 TEST(BistroCommand, DamagedSaveIsReportedAndLeftUntouched) {
     TempDir save;
     const fs::path db = save.path / "prefs.db";

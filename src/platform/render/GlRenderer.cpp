@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/GlProgramCache.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Font.h"
@@ -26,46 +27,6 @@ struct GlRenderer::QuadVertex {
 };
 
 namespace {
-
-Result<GLuint> Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        glDeleteShader(s);
-        return Error{std::string("shader: ") + log};
-    }
-    return s;
-}
-
-Result<GLuint> Link(const char* vertex, const char* fragment) {
-    auto vs = Compile(GL_VERTEX_SHADER, vertex);
-    if (!vs) return Error{vs.error()};
-    auto fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!fs) {
-        glDeleteShader(*vs);
-        return Error{fs.error()};
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, *vs);
-    glAttachShader(p, *fs);
-    glLinkProgram(p);
-    glDeleteShader(*vs);
-    glDeleteShader(*fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        glDeleteProgram(p);
-        return Error{std::string("program: ") + log};
-    }
-    return p;
-}
 
 GLint Uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
@@ -130,22 +91,26 @@ float FillCode(const FacingQuad& q) {
 
 }  // namespace
 
-Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const Font* font, int shadowMapSize) {
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const Font* font,
+                                                       const std::filesystem::path& programCache,
+                                                       int shadowMapSize) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    if (Status st = r->Init(font, shadowMapSize); !st.ok()) return Error{st.error()};
+    if (Status st = r->Init(font, programCache, shadowMapSize); !st.ok()) return Error{st.error()};
     return r;
 }
 
-Status GlRenderer::Init(const Font* font, int shadowMapSize) {
+Status GlRenderer::Init(const Font* font, const std::filesystem::path& programCache,
+                        int shadowMapSize) {
     if (epoxy_gl_version() < 33)
         return Error{"OpenGL 3.3 is needed, the context has " + std::to_string(epoxy_gl_version())};
-    auto mesh = Link(shaders::kMeshVertex, shaders::kMeshFragment);
+    GlProgramCache programs(programCache);
+    auto mesh = programs.Program("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     if (!mesh) return Error{mesh.error()};
     meshProgram_ = *mesh;
-    auto shadow = Link(shaders::kShadowVertex, shaders::kShadowFragment);
+    auto shadow = programs.Program("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     if (!shadow) return Error{shadow.error()};
     shadowProgram_ = *shadow;
-    auto quad = Link(shaders::kQuadVertex, shaders::kQuadFragment);
+    auto quad = programs.Program("quad", shaders::kQuadVertex, shaders::kQuadFragment);
     if (!quad) return Error{quad.error()};
     quadProgram_ = *quad;
 

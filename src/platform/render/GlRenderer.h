@@ -5,6 +5,7 @@
 // against the meshes without writing depth, then the interface in screen pixels.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +27,10 @@ struct RenderStats {
 
 class GlRenderer {
 public:
-    // Needs a current GL 3.3 context; `font` may be null (no text is drawn).
-    static Result<std::unique_ptr<GlRenderer>> Create(const Font* font, int shadowMapSize = 2048);
+    // Needs a current GL 3.3 context; `font` may be null (no text is drawn). The programs are
+    // kept in `programCache` between runs (GlProgramCache.h); empty builds them every time.
+    static Result<std::unique_ptr<GlRenderer>> Create(
+        const Font* font, const std::filesystem::path& programCache = {}, int shadowMapSize = 2048);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -38,7 +41,7 @@ public:
 
 private:
     GlRenderer() = default;
-    Status Init(const Font* font, int shadowMapSize);
+    Status Init(const Font* font, const std::filesystem::path& programCache, int shadowMapSize);
     struct QuadVertex;
     void AppendFacingQuads(const RenderList& list);
     void AppendTexts(const RenderList& list);

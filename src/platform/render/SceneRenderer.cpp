@@ -2,12 +2,20 @@
 
 #include "platform/core/Application.h"
 #include "platform/input/Screen.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Font.h"
 
 namespace bistro::platform {
 
-Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create() {
-    auto gl = GlRenderer::Create(Font::Default());
+void SceneRenderer::PreparePictures() {
+    // Both are made once, under the initialisation guard of their function-local statics.
+    Font::Default();
+    SpriteAtlas::Image();
+}
+
+Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(
+    const std::filesystem::path& programCache) {
+    auto gl = GlRenderer::Create(Font::Default(), programCache);
     if (!gl) return Error{gl.error()};
     std::unique_ptr<SceneRenderer> r(new SceneRenderer());
     r->gl_ = std::move(gl).value();

@@ -72,7 +72,7 @@ TEST_F(GameCanvasTest,
     ASSERT_TRUE(app.LoadScene(0));
 
     // While the world loads, the loading screen is a canvas over everything, its bar filling.
-    Step(2);
+    ASSERT_GE(StepUntil([] { return frame::LoadingManager::IsLoading(); }, 10), 0);
     frame::LoadingManager* loading = frame::LoadingManager::Instance();
     ASSERT_NE(loading, nullptr);
     SceneObject* screen = loading->content.Get();
@@ -84,9 +84,10 @@ TEST_F(GameCanvasTest,
     ASSERT_TRUE(loading->fillImage);
     EXPECT_EQ(&loading->fillImage->transform().parent()->sceneObject(), screen)
         << "the bar is on the screen";
+    // The shipped bar takes as long as the load, a few frames: it fills before the world is in.
     const float early = loading->FillAmount();
-    Step(10);
-    EXPECT_GT(loading->FillAmount(), early);
+    ASSERT_GE(StepUntil([&] { return loading->FillAmount() > early; }, 10), 0);
+    EXPECT_FALSE(InWorld1());
 
     ASSERT_GE(StepUntil([&] { return InWorld1(); }, static_cast<int>(15 / kDt)), 0);
     Step(5);
