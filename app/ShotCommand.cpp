@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
+#include "platform/core/ShotScreens.h"
 #include "platform/input/Screen.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/PngFile.h"
@@ -33,6 +36,51 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+std::string ShotScreenList() {
+    std::string text;
+    for (const ShotScreen& s : ShotScreens::Global().all())
+        text += "  " + s.name + std::string(s.name.size() < 22 ? 22 - s.name.size() : 1, ' ') +
+                s.description + "\n";
+    return text;
+}
+
+namespace {
+
+// A copy of the save's store in a folder of its own, removed when the shot ends: the shot
+// plays on it and may write it, the player's save stays as it was.
+class SaveCopy {
+public:
+    ~SaveCopy() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    Status Make(const std::filesystem::path& from) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path db = from / PrefsStore::kFileName;
+        if (!fs::is_regular_file(db, ec))
+            return Error{from.string() + ": no save there (no " +
+                         std::string(PrefsStore::kFileName) + ")"};
+        std::string pattern = (fs::temp_directory_path(ec) / "bistro-shot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Error{"no temporary folder for the save's copy"};
+        dir_ = pattern;
+        // The store and its write-ahead log together, so that the copy holds what was saved.
+        for (const char* suffix : {"", "-wal"}) {
+            const fs::path src = from / (std::string(PrefsStore::kFileName) + suffix);
+            if (!fs::exists(src, ec)) continue;
+            fs::copy_file(src, dir_ / src.filename(), ec);
+            if (ec) return Error{src.string() + ": not copied: " + ec.message()};
+        }
+        return Status::Ok();
+    }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
 int RunShot(const ShotArgs& args) {
     int width = 0, height = 0;
     if (!ParseSize(args.size, width, height)) {
@@ -43,6 +91,29 @@ int RunShot(const ShotArgs& args) {
     if (args.out.empty()) {
         std::cerr << "bistro: shot needs --out FILE.png\n";
         return 2;
+    }
+    const ShotScreen* screen = nullptr;
+    if (!args.screen.empty()) {
+        screen = ShotScreens::Global().Find(args.screen);
+        if (!screen) {
+            std::cerr << "bistro: no screen \"" << args.screen
+                      << "\" (bistro shot --help lists them)\n";
+            return 2;
+        }
+    }
+    SaveCopy copy;
+    std::unique_ptr<PrefsStore> store;
+    if (!args.fromSave.empty()) {
+        if (Status st = copy.Make(args.fromSave); !st.ok()) {
+            std::cerr << "bistro: " << st.error() << "\n";
+            return 1;
+        }
+        auto opened = PrefsStore::Open(copy.dir());
+        if (!opened) {
+            std::cerr << "bistro: " << args.fromSave.string() << ": " << opened.error() << "\n";
+            return 1;
+        }
+        store = std::move(opened).value();
     }
     WindowOptions wo;
     wo.title = "Bistro shot";
@@ -68,13 +139,16 @@ int RunShot(const ShotArgs& args) {
         return 1;
     }
 
-    // A fresh in-memory save: a picture never touches the player's progress.
+    // A fresh in-memory save, or a copy of the one given: a picture never touches the
+    // player's progress.
     AppConfig config;
+    config.prefs = std::move(store);
+    config.saveDir = copy.dir();
     config.seed = args.seed;
     config.dataDir = args.dataDir.empty() ? game::DefaultDataDir() : args.dataDir;
     config.autosaveSeconds = 0.0;
     Application app(std::move(config));
-    app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
+    if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
     if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
@@ -89,12 +163,20 @@ int RunShot(const ShotArgs& args) {
     const float dt = 1.0f / 60.0f;
     const long long frames = std::max(1LL, std::llround(args.after / dt));
     RenderList scratch;
+    bool opened = screen == nullptr;
     for (long long i = 0; i < frames; ++i) {
         app.Frame(dt);
+        if (!opened) opened = screen->open(app);
         // Particles age with every frame even though only the last one is drawn.
         if (i + 1 < frames)
             (*renderer)->builder().Build(app, static_cast<float>(px.x) / static_cast<float>(px.y),
                                          dt, scratch);
+    }
+    if (!opened) {
+        std::cerr << "bistro: the screen \"" << args.screen << "\" did not open within "
+                  << args.after << " game seconds (give a longer --after)\n";
+        app.Quit();
+        return 1;
     }
     UiDrawList ui;
     UiDrawListBuilder::Build(app, ui);

@@ -8,7 +8,7 @@
 namespace bistro::app {
 
 struct ShotArgs {
-    int world = 1;  // 1-based
+    int world = 0;  // 1-based; 0: the save's current world (the first of a new save)
     std::filesystem::path out;
     std::string size = "540x960";
     double after = 3.0;  // game seconds before the picture
@@ -16,7 +16,14 @@ struct ShotArgs {
     bool autoplay = true;    // the autoplayer plays until the picture, as in `sim --autoplay`
     bool showInput = false;  // draw the joystick of the steering finger
     std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
+    // A screen of platform::ShotScreens to open once the world runs; empty: none.
+    std::string screen;
+    // A save to start from: copied first, so the shot reads it and never writes it.
+    std::filesystem::path fromSave;
 };
+
+// The names and descriptions of the screens `--screen` takes, one a line, for --help.
+std::string ShotScreenList();
 
 // Exit code: 0 written, 1 no picture (no GL, the game did not start, cannot write), 2 bad
 // arguments.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "EventsCommand.h"
 #include "PlayCommand.h"
 #include "ShotCommand.h"
 #include "SimCommand.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         "Environment:\n"
         "  BISTRO_SAVE_DIR  save folder, when --save is not given\n"
         "  BISTRO_DATA_DIR  data folder, when --data is not given\n"
+        "  BISTRO_ANALYTICS_URL  an http(s) address the analytics events are also sent to\n"
+        "  BISTRO_ANALYTICS_RETRY_SECONDS  FIRST[,MOST] waits after a failed upload\n"
+        "  BISTRO_CONNECTIVITY_URL  the page the network check probes (none by default)\n"
         "Exit codes: 0 done, 1 failed (damaged save, world not loaded, bad data), 2 bad\n"
         "arguments, 3 another game plays on the save, 4 the last save failed.");
     std::optional<std::filesystem::path> saveOpt;
@@ -95,6 +99,26 @@ int main(int argc, char** argv) {
                       "leave the cook standing instead of letting the autoplayer play");
     shotCmd->add_flag("--show-input", shot.showInput,
                       "draw the drag joystick of whoever steers the cook (hidden otherwise)");
+    shotCmd->add_option("--screen", shot.screen,
+                        "open a named screen (listed below) over the world");
+    shotCmd
+        ->add_option("--from-save", shot.fromSave,
+                     "start from a copy of this save folder (read, never written)")
+        ->check(CLI::ExistingDirectory);
+    // Each subsystem adds its screens when its classes are registered.
+    game::RegisterAllClasses();
+    shotCmd->footer("Screens for --screen:\n" + bistro::app::ShotScreenList());
+
+    bistro::app::EventsArgs events;
+    auto* eventsCmd = cli.add_subcommand(
+        "events", "print the analytics events kept in the save folder, oldest first");
+    eventsCmd->add_option("--save", saveOpt, "save folder");
+    eventsCmd->add_option("--service", events.service,
+                          "only this service (GameAnalytics, Kochava, AppMetrica, Firebase, "
+                          "Crashlytics)");
+    eventsCmd->add_option("--tail", events.tail, "only the last N events")
+        ->check(CLI::NonNegativeNumber);
+    eventsCmd->add_flag("--json", events.json, "print the log lines as they are stored");
 
     try {
         cli.parse(argc, argv);
@@ -134,6 +158,7 @@ int main(int argc, char** argv) {
         return RunPrefsCommand(prefs, std::cin, std::cout, std::cerr);
     }
     if (*simCmd) return RunSim(sim, saveDir);
+    if (*eventsCmd) return bistro::app::RunEvents(events, saveDir, std::cout, std::cerr);
 
     if (*shotCmd) {
         shot.autoplay = !shotIdle;

@@ -9,6 +9,7 @@
 #include "customers/CustomerFlowClasses.h"
 #include "customers/CustomersClasses.h"
 #include "economy/EconomyClasses.h"
+#include "engagement/EngagementClasses.h"
 #include "frame/events/FrameEventClasses.h"
 #include "frame/loading/FrameLoadingClasses.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
@@ -31,6 +32,7 @@
 #include "progression/ProgressionClasses.h"
 #include "progression/UnlockableClasses.h"
 #include "progression/UnlockableProgressionClasses.h"
+#include "services/GamingServicesInitializer.h"
 #include "services/ServicesClasses.h"
 #include "staff/StaffClasses.h"
 
@@ -65,6 +67,7 @@ void RegisterAllClasses() {
     presentation::RegisterPanelClasses();
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
+    engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
 
@@ -72,6 +75,7 @@ Status PrepareGame(Application& app) {
     RegisterAllClasses();
     if (Status st = RegisterDataScenes(app); !st.ok()) return st;
     frame::AddStartHooks(app);
+    services::AddServicesStartHooks(app);
     return Status::Ok();
 }
 

@@ -1,7 +1,10 @@
 #include "services/ServicesClasses.h"
 
 #include "platform/core/Reflection.h"
+#include "services/FirebaseCrashlyticsManager.h"
 #include "services/FirebaseManager.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/GamingServicesInitializer.h"
 #include "services/remote/AdEngineRemote.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 #include "services/remote/IdleIncomeRemote.h"
@@ -27,6 +30,9 @@ void RegisterServicesClasses() {
     r.AddAsset<WorldTriggerRemote>();
     r.AddComponent<FirebaseRemoteConfigManager>();
     r.AddComponent<FirebaseManager>();
+    r.AddComponent<FirebaseCrashlyticsManager>();
+    r.AddComponent<GameAnalyticsManager>();
+    r.AddComponent<GamingServicesInitializer>();
 }
 
 }  // namespace bistro::services

@@ -1,8 +1,5 @@
 #include "platform/net/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -11,6 +8,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/net/CurlSession.h"
 #include "platform/net/MainThreadDispatcher.h"
 #include "platform/sdk/UrlOpener.h"
 
@@ -29,33 +27,6 @@ struct Job {
     std::string url;
     double timeoutSeconds = 0.0;
 };
-
-struct Transfer {
-    std::string body;
-    bool tooLarge = false;
-    const std::atomic<bool>* cancel = nullptr;
-};
-
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const std::size_t n = size * count;
-    if (t->body.size() + n > HttpClient::kMaxBodyBytes) {
-        t->tooLarge = true;
-        return 0;  // makes curl stop with a write error
-    }
-    t->body.append(data, n);
-    return n;
-}
-
-int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
-}
-
-void InitCurlOnce() {
-    // curl_global_init is not thread-safe; the first client of the process does it.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 }  // namespace
 
@@ -85,7 +56,7 @@ struct CurlHttpClient::Impl {
     }
 
     void Run() {
-        CURL* curl = curl_easy_init();
+        CurlSession session;
         for (;;) {
             Job job;
             {
@@ -95,60 +66,13 @@ struct CurlHttpClient::Impl {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            HttpResponse response;
-            if (!curl) {
-                response.error = "the HTTP library could not be started";
-            } else {
-                response = Perform(curl, job);
-            }
+            HttpRequest request;
+            request.url = job.url;
+            request.timeoutSeconds = job.timeoutSeconds;
+            HttpResponse response = session.Perform(request, &cancel);
             if (cancel.load()) break;
             Deliver(job.id, std::move(response));
         }
-        if (curl) curl_easy_cleanup(curl);
-    }
-
-    HttpResponse Perform(CURL* curl, const Job& job) {
-        // Reset keeps the connection cache, so repeated requests to one host reuse it.
-        curl_easy_reset(curl);
-        Transfer transfer;
-        transfer.cancel = &cancel;
-        char errorText[CURL_ERROR_SIZE] = {};
-        const long timeoutMs =
-            std::max(1L, static_cast<long>(std::min(job.timeoutSeconds, 86400.0) * 1000.0));
-
-        curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-        // Signals cannot interrupt a worker thread's name lookup; without this curl would.
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "bistro");
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-
-        const CURLcode code = curl_easy_perform(curl);
-        HttpResponse response;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-        if (code == CURLE_OK) {
-            response.body = std::move(transfer.body);
-        } else if (transfer.tooLarge) {
-            response.error =
-                "the response is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
-        } else {
-            response.error = errorText[0] ? std::string(errorText) : curl_easy_strerror(code);
-        }
-        // A response that broke off is no response: its status must not pass for a result.
-        if (!response.error.empty()) response.status = 0;
-        return response;
     }
 };
 
@@ -180,7 +104,6 @@ void CurlHttpClient::Get(const std::string& url, double timeoutSeconds, HttpCall
         impl_->jobs.push_back({id, url, timeoutSeconds});
     }
     if (!impl_->worker.joinable()) {
-        InitCurlOnce();
         impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
     }
     impl_->wake.notify_one();

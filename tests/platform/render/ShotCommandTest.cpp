@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/prefs/PrefsTestSupport.h"
 #include "platform/render/RenderTestScene.h"
 #include "support/CommandRun.h"
 
@@ -49,6 +50,39 @@ TEST(ShotCommand, BadArgumentsGiveOneLineAndExitTwo) {
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
     }
+}
+
+TEST(ShotCommand, HelpListsTheNamedScreensAndAnUnknownOneIsRefused) {
+    const CommandRun help = RunBistro("shot --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("network-check"), std::string::npos) << help.out;
+    const CommandRun bad = RunBistro("shot --out x.png --screen no-such-screen");
+    EXPECT_EQ(bad.exitCode, 2) << bad.out;
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << bad.out;
+}
+
+TEST(ShotCommand, OpensANamedScreenOverACopyOfASaveThatStaysAsItWas) {
+    std::string why;
+    if (!bistro::platform::rendertest::OpenTestWindow(16, 16, why))
+        GTEST_SKIP() << "no GL context: " << why;
+    bistro::test::TempDir save;
+    ASSERT_EQ(RunBistro("prefs set sessionCount 4 --int --save " + save.path().string()).exitCode,
+              0);
+    const auto listing = [&] {
+        std::string out;
+        for (const auto& e : std::filesystem::directory_iterator(save.path()))
+            out += e.path().filename().string() + ":" + bistro::test::ReadBytes(e.path()) + "\n";
+        return out;
+    };
+    const std::string before = listing();
+    const std::filesystem::path png = std::filesystem::temp_directory_path() /
+                                      ("bistro-shot-screen-" + std::to_string(::getpid()) + ".png");
+    // The command fails when the screen does not open.
+    const CommandRun r = RunBistro("shot --screen network-check --size 90x160 --after 2 --out " +
+                                   png.string() + " --from-save " + save.path().string());
+    std::filesystem::remove(png);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(listing(), before) << "the save was written";
 }
 
 }  // namespace shot_command_test
