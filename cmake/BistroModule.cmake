@@ -21,7 +21,7 @@ endfunction()
 # library and glm. BISTRO_UNITY=OFF gives one compiler run per file, to check that each file
 # includes what it uses.
 option(BISTRO_UNITY "Compile the libraries and tests in unity batches" ON)
-set(BISTRO_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
+set(BISTRO_UNITY_BATCH 32 CACHE STRING "Source files per unity batch")
 
 # What the game libraries precompile: headers nearly every file uses and nobody edits.
 set(BISTRO_GAME_PCH
