@@ -246,6 +246,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_->ReparentBegin();
     if (parent_) parent_->DetachChild(this);
     parent_ = newParent;
+    ++parentChanges_;
     if (parent_) parent_->children_.push_back(this);
     owner_->ReparentEnd();
     dirty_ = false;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Geometry.h"
 #include "platform/physics/RigidBody.h"
@@ -213,7 +214,11 @@ void PhysicsWorld::Detect() {
     bodiesVersionAtDetect_ = bodiesVersion_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        e.body = ResolveBody(*e.collider);
+        if (e.bodyVersion != bodiesVersion_ || e.bodyParents != Transform::ParentChanges()) {
+            e.body = ResolveBody(*e.collider);
+            e.bodyVersion = bodiesVersion_;
+            e.bodyParents = Transform::ParentChanges();
+        }
         e.bodyStep = stepCount_;
         if (e.body && !e.body->detectCollisions) continue;
         const WorldShape& s = SyncShape(e);
@@ -224,8 +229,8 @@ void PhysicsWorld::Detect() {
         candidateEntry_.push_back(static_cast<std::uint32_t>(i));
         candidateIsTrigger_.push_back(e.trigger ? 1 : 0);
     }
-    // Two non-triggers never report, so the grid need not pair them.
-    grid_.FindPairs(candidateBounds_, candidateIsTrigger_, candidatePairs_);
+    // Two non-triggers never report, so the broadphase need not pair them.
+    broadphase_.FindPairs(candidateBounds_, candidateIsTrigger_, candidatePairs_);
 
     current_.clear();
     for (auto [p, q] : candidatePairs_) {
