@@ -203,7 +203,9 @@ void Application::Frame(float unscaledDelta) {
     FlushStarts();
     lateList_->Run(Component::kTickLate, [](Component& c) { c.LateUpdate(); });
     sequences_->Tick(SequencePhase::EndOfFrame);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    if (config_.drawsFrames) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    }
     FlushDestroys();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
 

@@ -88,6 +88,11 @@ struct AppConfig {
     std::filesystem::path saveDir;  // per-user folder (files beside the store)
     // Real seconds between automatic saves of the preference store; 0 turns it off.
     double autosaveSeconds = 5.0;
+    // False for a run whose frames nobody sees (the headless simulation). Work whose only
+    // reader is the drawing then skips itself: the systems' OnRender phase, the animators'
+    // inverse-kinematics pass, world labels kept clear of the interface and the goal arrow.
+    // Nothing of the game reads what they place, so such a run plays exactly the same.
+    bool drawsFrames = true;
 };
 
 class Application {
@@ -110,6 +115,7 @@ public:
     AssetDatabase& assets() { return *assets_; }
     const std::filesystem::path& dataDir() const { return config_.dataDir; }
     const std::filesystem::path& saveDir() const { return config_.saveDir; }
+    bool drawsFrames() const { return config_.drawsFrames; }
 
     // --- frames
     // One frame of `unscaledDelta` real seconds: scene loads, input, physics steps,
