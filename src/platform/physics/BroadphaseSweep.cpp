@@ -10,15 +10,18 @@ namespace {
 // The axis along which the boxes' centres spread most: the sweep meets the fewest boxes
 // that share its stretch of that axis.
 int WidestAxis(const std::vector<Aabb>& boxes) {
-    glm::vec3 lo(0.0f), hi(0.0f);
+    float lo[3] = {0.0f, 0.0f, 0.0f}, hi[3] = {0.0f, 0.0f, 0.0f};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const glm::vec3 c = boxes[i].min + boxes[i].max;
-        lo = i == 0 ? c : glm::min(lo, c);
-        hi = i == 0 ? c : glm::max(hi, c);
+        const float c[3] = {boxes[i].min.x + boxes[i].max.x, boxes[i].min.y + boxes[i].max.y,
+                            boxes[i].min.z + boxes[i].max.z};
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = i == 0 ? c[a] : std::min(lo[a], c[a]);
+            hi[a] = i == 0 ? c[a] : std::max(hi[a], c[a]);
+        }
     }
-    const glm::vec3 spread = hi - lo;
-    if (spread.x >= spread.y && spread.x >= spread.z) return 0;
-    return spread.z >= spread.y ? 2 : 1;
+    const float x = hi[0] - lo[0], y = hi[1] - lo[1], z = hi[2] - lo[2];
+    if (x >= y && x >= z) return 0;
+    return z >= y ? 2 : 1;
 }
 
 }  // namespace
@@ -33,9 +36,16 @@ void BroadphaseSweep::FindPairs(const std::vector<Aabb>& boxes,
     out.clear();
     const auto n = static_cast<std::uint32_t>(boxes.size());
     const int axis = WidestAxis(boxes);
-    const auto before = [&boxes, axis](std::uint32_t a, std::uint32_t b) {
-        const float ea = boxes[a].min[axis], eb = boxes[b].min[axis];
-        return ea < eb || (ea == eb && a < b);
+    // The edges along the axis, side by side, for the sort and the sweep to read.
+    low_.resize(n);
+    high_.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        low_[i] = boxes[i].min[axis];
+        high_[i] = boxes[i].max[axis];
+    }
+    const float* low = low_.data();
+    const auto before = [low](std::uint32_t a, std::uint32_t b) {
+        return low[a] < low[b] || (low[a] == low[b] && a < b);
     };
     // The last order, while it is a permutation of the same indices, is nearly sorted when
     // the boxes moved a little; past a few moves a box, a full sort is cheaper.
@@ -59,13 +69,12 @@ void BroadphaseSweep::FindPairs(const std::vector<Aabb>& boxes,
 
     for (std::uint32_t k = 0; k < n; ++k) {
         const std::uint32_t i = order_[k];
-        const Aabb& a = boxes[i];
-        const float reach = a.max[axis];
+        const float reach = high_[i];
+        const bool markedI = marked[i] != 0;
         for (std::uint32_t m = k + 1; m < n; ++m) {
             const std::uint32_t j = order_[m];
-            const Aabb& b = boxes[j];
-            if (b.min[axis] > reach) break;
-            if (!(marked[i] | marked[j]) || !a.Overlaps(b)) continue;
+            if (low[j] > reach) break;
+            if (!(markedI || marked[j]) || !boxes[i].Overlaps(boxes[j])) continue;
             out.emplace_back(std::min(i, j), std::max(i, j));
         }
     }

@@ -29,6 +29,7 @@ private:
     // Box indices by low edge along axis_, ties by index.
     std::vector<std::uint32_t> order_;
     int axis_ = 0;
+    std::vector<float> low_, high_;  // each box's edges along the axis of this call
     std::vector<std::uint8_t> allMarked_;
 };
 
