@@ -1,9 +1,9 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -24,6 +24,15 @@ bool Finite(const Aabb& b) {
     for (int i = 0; i < 3; ++i) {
         if (!std::isfinite(b.min[i]) || !std::isfinite(b.max[i])) return false;
     }
+    return true;
+}
+
+// Bit for bit: a matrix holding NaN still counts as unchanged, a zero that flipped sign as changed.
+bool SameBits(const glm::mat4& a, const glm::mat4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (std::bit_cast<std::uint32_t>(a[c][r]) != std::bit_cast<std::uint32_t>(b[c][r]))
+                return false;
     return true;
 }
 
@@ -176,7 +185,7 @@ int PhysicsWorld::LayerOf(const Entry& e) const {
 const WorldShape& PhysicsWorld::SyncShape(const Entry& e) const {
     const glm::mat4& m = e.collider->transform().localToWorldMatrix();
     const LocalShape local = e.collider->localShape();
-    if (!e.cached || !(local == e.local) || std::memcmp(&m, &e.matrix, sizeof(glm::mat4)) != 0) {
+    if (!e.cached || !(local == e.local) || !SameBits(m, e.matrix)) {
         e.local = local;
         e.matrix = m;
         e.shape = MakeWorldShape(local, m);
