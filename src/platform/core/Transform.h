@@ -78,6 +78,9 @@ public:
     // cache of what the chain of parents gives (a collider's body) is current while this
     // stays the same.
     static std::uint64_t ParentChanges() { return parentChanges_; }
+    // Counts the times the world pose was marked changed, by this transform or a parent: while
+    // it stays the same, localToWorldMatrix() gives the same matrix.
+    std::uint64_t poseChanges() const { return poseChanges_; }
 
 private:
     friend class SceneObject;
@@ -96,6 +99,7 @@ private:
     mutable bool dirty_ = true;
     mutable glm::mat4 worldInverse_{1.0f};
     mutable bool inverseValid_ = false;
+    std::uint64_t poseChanges_ = 0;
     static inline std::uint64_t parentChanges_ = 0;
 };
 

@@ -183,8 +183,12 @@ int PhysicsWorld::LayerOf(const Entry& e) const {
 // ---------------------------------------------------------------- shapes
 
 const WorldShape& PhysicsWorld::SyncShape(const Entry& e) const {
-    const glm::mat4& m = e.collider->transform().localToWorldMatrix();
+    const Transform& t = e.collider->transform();
     const LocalShape local = e.collider->localShape();
+    // Most colliders stand still: an unmoved transform needs no matrix to compare.
+    if (e.cached && t.poseChanges() == e.poseChanges && local == e.local) return e.shape;
+    e.poseChanges = t.poseChanges();
+    const glm::mat4& m = t.localToWorldMatrix();
     if (!e.cached || !(local == e.local) || !SameBits(m, e.matrix)) {
         e.local = local;
         e.matrix = m;

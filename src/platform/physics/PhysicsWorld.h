@@ -87,6 +87,7 @@ private:
         mutable LocalShape local;
         mutable WorldShape shape;
         mutable bool cached = false;
+        mutable std::uint64_t poseChanges = 0;  // the transform's count when cached
         mutable bool finite = false;
         mutable bool warnedLayer = false;
         // Filled by each step's detection.
