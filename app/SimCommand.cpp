@@ -45,6 +45,7 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
     config.seed = args.seed;
     config.dataDir = args.dataDir.empty() ? game::DefaultDataDir() : args.dataDir;
     config.saveDir = saveDir;
+    config.drawsFrames = false;
     Application app(std::move(config));
     if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
     // A headless run has no one to listen: sounds keep their timing but reach no device.

@@ -46,7 +46,8 @@ bool GoalPointer::InPlay(glm::vec2 s) const {
 }
 
 void GoalPointer::LateUpdate() {
-    if (!Enabled(app()) || tutorial::IsTutorialRunning(app())) {
+    // A hint for eyes: a run that draws nothing has no one to show it to.
+    if (!app().drawsFrames() || !Enabled(app()) || tutorial::IsTutorialRunning(app())) {
         Show(false);
         return;
     }

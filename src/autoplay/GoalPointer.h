@@ -2,9 +2,9 @@
 // A small arrow that shows a player where to go next (GoalFinder's goal). While the goal is
 // on screen the arrow hangs over it, pointing down at it; while it is off screen, the arrow
 // sits on the screen's edge, on the line from the middle of the screen to the goal, pointing
-// that way. It hides while a tutorial runs, while there is no goal and when the stored
-// setting (kEnabledKey, 1 by default) is 0. Lives on an interface object; `arrow` is an
-// image (of a shape that points up) below it.
+// that way. It hides while a tutorial runs, while there is no goal, when the stored
+// setting (kEnabledKey, 1 by default) is 0 and in a run that draws nothing. Lives on an interface
+// object; `arrow` is an image (of a shape that points up) below it.
 #include <memory>
 #include <optional>
 

@@ -3,7 +3,8 @@
 // (after the end-of-frame sequences, just before the frame is drawn), every shown bubble is placed
 // over its head as seen by the main camera, and one that would cover a bubble placed before it
 // (lower on the screen first) is lifted along the camera's up until it clears it by `gap`. Nothing
-// of the game reads the bubbles' places, so headless runs play the same with or without it.
+// of the game reads the bubbles' places, so headless runs play the same with or without it (the
+// simulation, which draws nothing, skips it with the whole render phase).
 #include <glm/glm.hpp>
 #include <vector>
 

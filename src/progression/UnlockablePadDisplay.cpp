@@ -123,7 +123,8 @@ void UnlockablePadDisplay::KeepLabelClear() {
 }
 
 void UnlockablePadDisplay::LateUpdate() {
-    KeepLabelClear();
+    // Only the drawing reads where the label stands.
+    if (app().drawsFrames()) KeepLabelClear();
 }
 
 // The slot may be pointed at a purse after the pad started (the world's purse is set at run

@@ -5,7 +5,8 @@
 // payment of the pad and whenever the player's purse changes (or the purse slot is pointed
 // at another manager). The label holding the price (`label`, a camera-facing group of
 // `labelSize`) is moved down the screen, each frame, out from under the game-play panel's
-// counters and from over the cook when the camera would show it there.
+// counters and from over the cook when the camera would show it there; only in a run that
+// draws its frames, since nothing else reads where the label stands.
 #include <glm/glm.hpp>
 #include <optional>
 

@@ -147,7 +147,8 @@ void Animator::Animate(float deltaTime, float unscaledDeltaTime) {
         if (state_ && state_->clip && !state_->clip->loop && stateTime_ >= state_->clip->length)
             TakeTransition();
     }
-    IKPass.Raise(0);
+    // Hand goals pose the drawn model and nothing else.
+    if (app().drawsFrames()) IKPass.Raise(0);
 }
 
 void Animator::FireEvents(float from, float to) {

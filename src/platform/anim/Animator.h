@@ -7,7 +7,8 @@
 // taken (a trigger is consumed by the transition it fires), the state's time advances by
 // the frame time times the state's speed, events whose time was passed are sent to the
 // components on the animator's object that describe a method of that name, and then the
-// inverse-kinematics pass is raised so hand targets can be set for the frame.
+// inverse-kinematics pass is raised so hand targets can be set for the frame (only in a run
+// that draws its frames: the goals pose the drawn model and nothing else reads them).
 #include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

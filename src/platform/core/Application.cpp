@@ -1,6 +1,7 @@
 #include "platform/core/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 
@@ -122,9 +123,19 @@ Application::~Application() {
     for (auto& load : asyncLoads_) load->scene_.reset();
     asyncLoads_.clear();
     systems_.clear();
-    states_.clear();
+    // One at a time from the back: a destructor may still fetch state.
+    while (!states_.empty()) {
+        std::shared_ptr<void> last = std::move(states_.back());
+        states_.pop_back();
+        last.reset();
+    }
     assets_.reset();
     g_current = nullptr;
+}
+
+std::size_t Application::NextStateSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Application& Application::Current() {
@@ -192,7 +203,9 @@ void Application::Frame(float unscaledDelta) {
     FlushStarts();
     lateList_->Run(Component::kTickLate, [](Component& c) { c.LateUpdate(); });
     sequences_->Tick(SequencePhase::EndOfFrame);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    if (config_.drawsFrames) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    }
     FlushDestroys();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
 

@@ -88,6 +88,11 @@ struct AppConfig {
     std::filesystem::path saveDir;  // per-user folder (files beside the store)
     // Real seconds between automatic saves of the preference store; 0 turns it off.
     double autosaveSeconds = 5.0;
+    // False for a run whose frames nobody sees (the headless simulation). Work whose only
+    // reader is the drawing then skips itself: the systems' OnRender phase, the animators'
+    // inverse-kinematics pass, world labels kept clear of the interface and the goal arrow.
+    // Nothing of the game reads what they place, so such a run plays exactly the same.
+    bool drawsFrames = true;
 };
 
 class Application {
@@ -110,6 +115,7 @@ public:
     AssetDatabase& assets() { return *assets_; }
     const std::filesystem::path& dataDir() const { return config_.dataDir; }
     const std::filesystem::path& saveDir() const { return config_.saveDir; }
+    bool drawsFrames() const { return config_.drawsFrames; }
 
     // --- frames
     // One frame of `unscaledDelta` real seconds: scene loads, input, physics steps,
@@ -223,6 +229,7 @@ private:
     template <class F>
     void ForEachLoadedScene(F&& f) const;
     static bool Found(const Component& c, bool includeInactive);
+    static std::size_t NextStateSlot();
 
     AppConfig config_;
     // Before the scenes: their objects leave its lists as they are destroyed.
@@ -249,7 +256,8 @@ private:
     bool startHooksRan_ = false;
 
     std::vector<std::unique_ptr<FrameSystem>> systems_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    // By the slot of each class (NextStateSlot); empty where a class has none here yet.
+    std::vector<std::shared_ptr<void>> states_;
 
     std::uint64_t nextCreationSeq_ = 1;
     double physicsAccumulator_ = 0.0;
@@ -330,15 +338,15 @@ T* Application::GetSystem() const {
 
 template <class T>
 T& Application::State() {
-    auto key = std::type_index(typeid(T));
-    auto it = states_.find(key);
-    if (it == states_.end()) {
-        it = states_
-                 .emplace(key, std::shared_ptr<void>(new T(),
-                                                     [](void* p) { delete static_cast<T*>(p); }))
-                 .first;
-    }
-    return *static_cast<T*>(it->second.get());
+    // A slot per class, numbered once per process: the lookup runs many times a frame, where
+    // hashing the class's name showed among the top costs.
+    static const std::size_t slot = NextStateSlot();
+    if (slot < states_.size() && states_[slot]) return *static_cast<T*>(states_[slot].get());
+    // Made before the table grows: a constructor may fetch other state.
+    std::shared_ptr<void> made(new T(), [](void* p) { delete static_cast<T*>(p); });
+    if (slot >= states_.size()) states_.resize(slot + 1);
+    states_[slot] = std::move(made);
+    return *static_cast<T*>(states_[slot].get());
 }
 
 }  // namespace bistro::platform

@@ -17,8 +17,22 @@ struct HandleId {
 namespace HandleTable {
 HandleId Register(Object* object);
 void Release(HandleId id);
-Object* Resolve(HandleId id);
 std::uint32_t LiveCount();
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+// The table as Register last left it, for Resolve to read inline: every Ref::Get goes through
+// it, many thousands of times a frame.
+inline const Slot* g_slots = nullptr;
+inline std::uint32_t g_slotCount = 0;
+
+inline Object* Resolve(HandleId id) {
+    if (id.index >= g_slotCount) return nullptr;
+    const Slot& s = g_slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 }  // namespace HandleTable
 
 template <class T>

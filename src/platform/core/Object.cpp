@@ -5,10 +5,7 @@
 
 namespace bistro::platform {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using HandleTable::Slot;
 std::vector<Slot>& Slots() {
     static std::vector<Slot> slots(1);  // slot 0 stays empty
     return slots;
@@ -30,6 +27,8 @@ HandleId HandleTable::Register(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.push_back({});
+        HandleTable::g_slots = slots.data();
+        HandleTable::g_slotCount = static_cast<std::uint32_t>(slots.size());
     }
     slots[index].object = object;
     ++g_live;
@@ -46,13 +45,6 @@ void HandleTable::Release(HandleId id) {
     if (s.generation == 0) s.generation = 1;
     FreeList().push_back(id.index);
     --g_live;
-}
-
-Object* HandleTable::Resolve(HandleId id) {
-    auto& slots = Slots();
-    if (id.index >= slots.size()) return nullptr;
-    const Slot& s = slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::uint32_t HandleTable::LiveCount() {

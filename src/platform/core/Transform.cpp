@@ -70,6 +70,7 @@ glm::quat Math::LookRotation(glm::vec3 forward, glm::vec3 up) {
 void Transform::MarkDirty() {
     if (dirty_) return;  // then the subtree is dirty too, and no inverse is cached
     dirty_ = true;
+    ++poseChanges_;
     inverseValid_ = false;
     for (Transform* c : children_) c->MarkDirty();
 }
@@ -246,6 +247,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_->ReparentBegin();
     if (parent_) parent_->DetachChild(this);
     parent_ = newParent;
+    ++parentChanges_;
     if (parent_) parent_->children_.push_back(this);
     owner_->ReparentEnd();
     dirty_ = false;

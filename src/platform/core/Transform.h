@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent.
 // Coordinates: y is up, +z is forward, +x is right (left-handed, as level data is authored).
 // Angles in the Euler helpers are degrees, applied z, then x, then y.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -73,6 +74,14 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Counts every SetParent that changed a parent, in any application of the process: a
+    // cache of what the chain of parents gives (a collider's body) is current while this
+    // stays the same.
+    static std::uint64_t ParentChanges() { return parentChanges_; }
+    // Counts the times the world pose was marked changed, by this transform or a parent: while
+    // it stays the same, localToWorldMatrix() gives the same matrix.
+    std::uint64_t poseChanges() const { return poseChanges_; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -90,6 +99,8 @@ private:
     mutable bool dirty_ = true;
     mutable glm::mat4 worldInverse_{1.0f};
     mutable bool inverseValid_ = false;
+    std::uint64_t poseChanges_ = 0;
+    static inline std::uint64_t parentChanges_ = 0;
 };
 
 namespace Math {

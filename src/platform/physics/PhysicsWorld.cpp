@@ -1,12 +1,13 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Geometry.h"
 #include "platform/physics/RigidBody.h"
@@ -23,6 +24,15 @@ bool Finite(const Aabb& b) {
     for (int i = 0; i < 3; ++i) {
         if (!std::isfinite(b.min[i]) || !std::isfinite(b.max[i])) return false;
     }
+    return true;
+}
+
+// Bit for bit: a matrix holding NaN still counts as unchanged, a zero that flipped sign as changed.
+bool SameBits(const glm::mat4& a, const glm::mat4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (std::bit_cast<std::uint32_t>(a[c][r]) != std::bit_cast<std::uint32_t>(b[c][r]))
+                return false;
     return true;
 }
 
@@ -173,9 +183,13 @@ int PhysicsWorld::LayerOf(const Entry& e) const {
 // ---------------------------------------------------------------- shapes
 
 const WorldShape& PhysicsWorld::SyncShape(const Entry& e) const {
-    const glm::mat4& m = e.collider->transform().localToWorldMatrix();
+    const Transform& t = e.collider->transform();
     const LocalShape local = e.collider->localShape();
-    if (!e.cached || !(local == e.local) || std::memcmp(&m, &e.matrix, sizeof(glm::mat4)) != 0) {
+    // Most colliders stand still: an unmoved transform needs no matrix to compare.
+    if (e.cached && t.poseChanges() == e.poseChanges && local == e.local) return e.shape;
+    e.poseChanges = t.poseChanges();
+    const glm::mat4& m = t.localToWorldMatrix();
+    if (!e.cached || !(local == e.local) || !SameBits(m, e.matrix)) {
         e.local = local;
         e.matrix = m;
         e.shape = MakeWorldShape(local, m);
@@ -213,7 +227,11 @@ void PhysicsWorld::Detect() {
     bodiesVersionAtDetect_ = bodiesVersion_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        e.body = ResolveBody(*e.collider);
+        if (e.bodyVersion != bodiesVersion_ || e.bodyParents != Transform::ParentChanges()) {
+            e.body = ResolveBody(*e.collider);
+            e.bodyVersion = bodiesVersion_;
+            e.bodyParents = Transform::ParentChanges();
+        }
         e.bodyStep = stepCount_;
         if (e.body && !e.body->detectCollisions) continue;
         const WorldShape& s = SyncShape(e);
@@ -224,8 +242,8 @@ void PhysicsWorld::Detect() {
         candidateEntry_.push_back(static_cast<std::uint32_t>(i));
         candidateIsTrigger_.push_back(e.trigger ? 1 : 0);
     }
-    // Two non-triggers never report, so the grid need not pair them.
-    grid_.FindPairs(candidateBounds_, candidateIsTrigger_, candidatePairs_);
+    // Two non-triggers never report, so the broadphase need not pair them.
+    broadphase_.FindPairs(candidateBounds_, candidateIsTrigger_, candidatePairs_);
 
     current_.clear();
     for (auto [p, q] : candidatePairs_) {

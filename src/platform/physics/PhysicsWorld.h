@@ -3,7 +3,7 @@
 // bodies, trigger detection at every fixed step, and world queries.
 //
 // A physics step (after the components' PhysicsStep hooks) moves the bodies by their
-// velocities, brings the world shapes up to date, finds overlapping pairs (grid
+// velocities, brings the world shapes up to date, finds overlapping pairs (sort-and-sweep
 // broadphase, exact shape tests), compares them with the previous step and only then
 // dispatches OnTriggerEnter / OnTriggerStay / OnTriggerExit. Nothing is dispatched while
 // pairs are being found, so a hook may enable, disable or destroy anything.
@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
-#include "platform/physics/BroadphaseGrid.h"
+#include "platform/physics/BroadphaseSweep.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/WorldShape.h"
 
@@ -54,9 +54,6 @@ public:
     // Symmetric; every pair of layers collides until told otherwise. Layers are 0..31.
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool GetLayerCollision(int layerA, int layerB) const;
-
-    // Edge of a broadphase cell in metres: about the size of the typical collider.
-    void SetBroadphaseCellSize(float metres) { grid_.SetCellSize(metres); }
 
     // Queries see the transforms as they stand at the call. A ray that starts inside a
     // collider does not hit that collider. direction need not be unit length (a zero
@@ -90,11 +87,16 @@ private:
         mutable LocalShape local;
         mutable WorldShape shape;
         mutable bool cached = false;
+        mutable std::uint64_t poseChanges = 0;  // the transform's count when cached
         mutable bool finite = false;
         mutable bool warnedLayer = false;
         // Filled by each step's detection.
         RigidBody* body = nullptr;
         std::uint64_t bodyStep = 0;  // the step that resolved body
+        // What body was resolved from: it stands while no body is enabled or disabled and
+        // no parent changes.
+        std::uint64_t bodyVersion = ~std::uint64_t{0};
+        std::uint64_t bodyParents = ~std::uint64_t{0};
         int layer = 0;
         bool trigger = false;
     };
@@ -148,7 +150,7 @@ private:
     std::uint64_t bodiesVersionAtDetect_ = 0;
     bool dispatching_ = false;
 
-    BroadphaseGrid grid_;
+    BroadphaseSweep broadphase_;
     std::vector<Aabb> candidateBounds_;
     std::vector<std::uint32_t> candidateEntry_;
     std::vector<std::uint8_t> candidateIsTrigger_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
+#include "platform/core/SceneObject.h"
 
 namespace frame_phases_test {
 
@@ -59,6 +61,44 @@ TEST(FramePhasesTest, PhysicsStepsReadTheirOwnGameTime) {
     EXPECT_NEAR(clock->stepTimes[0], 0.02, 1e-6);
     EXPECT_NEAR(clock->stepTimes[1], 0.04, 1e-6);
     EXPECT_NEAR(app.time().time, 0.05, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+class PhaseCounter : public FrameSystem {
+public:
+    int animates = 0, renders = 0, ends = 0;
+    void OnAnimate(float) override { ++animates; }
+    void OnRender() override { ++renders; }
+    void OnEndOfFrame() override { ++ends; }
+};
+
+// A run that draws nothing skips the work only the drawing reads, and nothing else.
+TEST(FramePhasesTest, ARunThatDrawsNothingSkipsTheRenderPhaseAndTheIkPassOnly) {
+    for (bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn);
+        AppConfig config;
+        config.drawsFrames = drawn;
+        Application app(std::move(config));
+        EXPECT_EQ(app.drawsFrames(), drawn);
+        auto& phases = app.AddSystem(std::make_unique<PhaseCounter>());
+        auto& controller = app.assets().Create<AnimatorController>("Pose");
+        AnimatorState idle;
+        idle.name = "Idle";
+        controller.states = {idle};
+        Animator* animator = app.CreateScene("t").CreateObject("a")->AddComponentWith<Animator>(
+            [&](Animator& a) { a.controller = &controller; });
+        int ikPasses = 0;
+        const EventConnection ik = animator->IKPass.Connect([&](int) { ++ikPasses; });
+        for (int i = 0; i < 3; ++i) app.Frame(0.02f);
+        EXPECT_EQ(phases.animates, 3);
+        EXPECT_EQ(phases.ends, 3);
+        EXPECT_EQ(phases.renders, drawn ? 3 : 0);
+        EXPECT_EQ(ikPasses, drawn ? 3 : 0);
+        EXPECT_NEAR(animator->StateTime(), 0.06f, 1e-5f);  // the animation itself runs
+    }
 }
 
 }  // namespace
