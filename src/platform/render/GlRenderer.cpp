@@ -181,7 +181,7 @@ Status GlRenderer::Init(const Font* font, int shadowMapSize) {
     glBindVertexArray(0);
 
     shadowSize_ = shadowMapSize;
-    shadowTexture_ = MakeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    shadowTexture_ = MakeTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                                  shadowSize_, shadowSize_, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);

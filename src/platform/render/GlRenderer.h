@@ -24,8 +24,11 @@ struct RenderStats {
 
 class GlRenderer {
 public:
-    // Needs a current GL 3.3 context; `font` may be null (no text is drawn).
-    static Result<std::unique_ptr<GlRenderer>> Create(const Font* font, int shadowMapSize = 2048);
+    // Needs a current GL 3.3 context; `font` may be null (no text is drawn). The shadow map
+    // covers the light's view of the loaded room: 1024 texels of 16-bit depth are about 2.5 cm
+    // each over a 25 m room, sharp enough for a portrait view, at 2 MB instead of the 16 MB a
+    // software renderer keeps for 2048 texels of 24-bit depth.
+    static Result<std::unique_ptr<GlRenderer>> Create(const Font* font, int shadowMapSize = 1024);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
