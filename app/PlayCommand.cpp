@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "GameSave.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/Game.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -251,6 +252,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
     }
     Pointer::Of(app);
     Keyboard::Of(app);
+    if (args.autoplay) autoplay::AutoPlayer::Install(app);
     InputPump input(app, **window);
     UiDrawList ui;
     Uint64 last = SDL_GetPerformanceCounter();

@@ -12,6 +12,7 @@ struct PlayArgs {
     int world = 0;  // 1-based; 0 keeps the saved world
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
+    bool autoplay = false;          // the autoplayer steers, with pointer events of its own
 };
 
 // The exit code, or nullopt when no window could be opened (nothing was started, so the
