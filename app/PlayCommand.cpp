@@ -233,6 +233,12 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         std::cerr << "bistro: " << renderer.error() << "\n";
         return std::nullopt;
     }
+    // Multisampled on a graphics card; on a software renderer the window has no samples
+    // (they would cost main memory, see GlWindow) and the edges are smoothed in a pass.
+    if ((*window)->samples() == 0) {
+        if (Status st = (*renderer)->SetEdgeSmoothing(true); !st.ok())
+            std::cerr << "bistro: " << st.error() << "; edges are drawn unsmoothed\n";
+    }
     GameSave save;
     if (int code = OpenGameSave(saveDir, save, std::cerr); code != kExitDone) return code;
     AppConfig config;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Font.h"
@@ -25,46 +26,6 @@ struct GlRenderer::QuadVertex {
 };
 
 namespace {
-
-Result<GLuint> Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        glDeleteShader(s);
-        return Error{std::string("shader: ") + log};
-    }
-    return s;
-}
-
-Result<GLuint> Link(const char* vertex, const char* fragment) {
-    auto vs = Compile(GL_VERTEX_SHADER, vertex);
-    if (!vs) return Error{vs.error()};
-    auto fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!fs) {
-        glDeleteShader(*vs);
-        return Error{fs.error()};
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, *vs);
-    glAttachShader(p, *fs);
-    glLinkProgram(p);
-    glDeleteShader(*vs);
-    glDeleteShader(*fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        glDeleteProgram(p);
-        return Error{std::string("program: ") + log};
-    }
-    return p;
-}
 
 GLint Uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
@@ -138,13 +99,13 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const Font* font, int sha
 Status GlRenderer::Init(const Font* font, int shadowMapSize) {
     if (epoxy_gl_version() < 33)
         return Error{"OpenGL 3.3 is needed, the context has " + std::to_string(epoxy_gl_version())};
-    auto mesh = Link(shaders::kMeshVertex, shaders::kMeshFragment);
+    auto mesh = LinkProgram(shaders::kMeshVertex, shaders::kMeshFragment);
     if (!mesh) return Error{mesh.error()};
     meshProgram_ = *mesh;
-    auto shadow = Link(shaders::kShadowVertex, shaders::kShadowFragment);
+    auto shadow = LinkProgram(shaders::kShadowVertex, shaders::kShadowFragment);
     if (!shadow) return Error{shadow.error()};
     shadowProgram_ = *shadow;
-    auto quad = Link(shaders::kQuadVertex, shaders::kQuadFragment);
+    auto quad = LinkProgram(shaders::kQuadVertex, shaders::kQuadFragment);
     if (!quad) return Error{quad.error()};
     quadProgram_ = *quad;
 
@@ -334,7 +295,13 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
 
     // Main pass. The view mirrors z (the camera looks along +z), which turns the meshes'
     // counter-clockwise outsides clockwise on screen.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (edges_) {
+        if (Status st = edges_->Begin({width, height}); !st.ok()) {
+            Log::Error("{}; edges are drawn unsmoothed", st.error());
+            edges_.reset();
+        }
+    }
+    if (!edges_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glClearColor(list.clearColor.x, list.clearColor.y, list.clearColor.z, list.clearColor.w);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -383,7 +350,12 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
             }
         }
     }
-    if (quadVertices_.empty()) return stats;
+    if (quadVertices_.empty()) {
+        if (edges_) edges_->Resolve();
+        glEnable(GL_DEPTH_TEST);
+        glBindVertexArray(0);
+        return stats;
+    }
     glBindVertexArray(quadVao_);
     StreamInto(quadBuffer_, quadBytes_, quadVertices_.data(),
                quadVertices_.size() * sizeof(QuadVertex));
@@ -396,6 +368,15 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
                        glm::value_ptr(viewProjection));
     DrawQuadRange(0, textStart, atlasTexture_, stats);
     DrawQuadRange(textStart, worldEnd - textStart, fontTexture_, stats);
+
+    if (edges_) {
+        // The scene is complete: onto the window with its edges smoothed, the interface after.
+        edges_->Resolve();
+        glBindVertexArray(quadVao_);
+        glUseProgram(quadProgram_);
+        glEnable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
 
     // The interface: screen pixels, origin at the bottom-left, over everything.
     if (ui && !uiStarts.empty()) {
@@ -416,6 +397,18 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     return stats;
+}
+
+Status GlRenderer::SetEdgeSmoothing(bool on) {
+    if (!on) {
+        edges_.reset();
+        return Status::Ok();
+    }
+    if (edges_) return Status::Ok();
+    auto pass = std::make_unique<EdgeSmoothingPass>();
+    if (Status st = pass->Init(); !st.ok()) return st;
+    edges_ = std::move(pass);
+    return Status::Ok();
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {

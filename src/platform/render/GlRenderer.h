@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Result.h"
+#include "platform/render/EdgeSmoothingPass.h"
 #include "platform/render/RenderList.h"
 
 namespace bistro::platform {
@@ -34,6 +35,10 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     RenderStats Render(const RenderList& list, const UiDrawList* ui, int width, int height);
+    // Smooths the scene's edges in a pass over the drawn picture (EdgeSmoothingPass), for a
+    // framebuffer without multisampling. Off by default.
+    Status SetEdgeSmoothing(bool on);
+    bool EdgeSmoothing() const { return static_cast<bool>(edges_); }
     // The colour buffer just drawn, RGBA rows from the top.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
@@ -60,6 +65,7 @@ private:
     const Font* font_ = nullptr;
     std::vector<QuadVertex> quadVertices_;
     std::vector<MeshInstance> instanceScratch_;
+    std::unique_ptr<EdgeSmoothingPass> edges_;
 };
 
 }  // namespace bistro::platform
