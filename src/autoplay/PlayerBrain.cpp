@@ -50,8 +50,7 @@ void PlayerBrain::Scan() {
         std::vector<const Component*> c;
         AddTransfersOf(view_, shelf->itemHolder.Get(), c);
         if (c.empty()) continue;  // it hands nothing to passers-by
-        const std::optional<Spot> zone = spots_.For(c, cookPos_);
-        if (zone && zone->hasVolume) shelfZones_.push_back(zone->volume);
+        if (const std::optional<Aabb> zone = spots_.WiredVolume(c)) shelfZones_.push_back(*zone);
     }
     rescan_ = false;
     nextScan_ = app_.time().time + kScanSeconds;
