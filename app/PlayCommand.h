@@ -2,6 +2,8 @@
 // `bistro` / `bistro play`: the game in a 540 x 960 resizable portrait window. The mouse's
 // left button drags as a finger does, touches work where SDL reports them, WASD and the
 // arrows steer, Escape pauses, losing focus pauses (the pause hooks save), closing quits.
+// With --autoplay the autoplayer plays, by pointer events as a finger would. Edges are
+// multisampled on a graphics card and smoothed in a pass on a software renderer (GlWindow).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
