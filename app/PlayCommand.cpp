@@ -258,7 +258,8 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
     }
     Pointer::Of(app);
     Keyboard::Of(app);
-    if (args.autoplay) autoplay::AutoPlayer::Install(app);
+    // Its chores are the progress a watcher can follow, as in the headless run.
+    if (args.autoplay) autoplay::AutoPlayer::Install(app).Brain().logChores = true;
     InputPump input(app, **window);
     UiDrawList ui;
     Uint64 last = SDL_GetPerformanceCounter();
