@@ -9,6 +9,7 @@
 
 #include "GameSave.h"
 #include "StartTiming.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/Game.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -244,6 +245,12 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         return std::nullopt;
     }
     timing.Mark("renderer ready");
+    // Multisampled on a graphics card; on a software renderer the window has no samples
+    // (they would cost main memory, see GlWindow) and the edges are smoothed in a pass.
+    if ((*window)->samples() == 0) {
+        if (Status st = (*renderer)->SetEdgeSmoothing(true); !st.ok())
+            std::cerr << "bistro: " << st.error() << "; edges are drawn unsmoothed\n";
+    }
     GameSave save;
     if (int code = OpenGameSave(saveDir, save, std::cerr); code != kExitDone) return code;
     AppConfig config;
@@ -264,6 +271,8 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
     timing.Mark("game started");
     Pointer::Of(app);
     Keyboard::Of(app);
+    // Its chores are the progress a watcher can follow, as in the headless run.
+    if (args.autoplay) autoplay::AutoPlayer::Install(app).Brain().logChores = true;
     InputPump input(app, **window);
     UiDrawList ui;
     Uint64 last = SDL_GetPerformanceCounter();

@@ -3,6 +3,8 @@
 // left button drags as a finger does, touches work where SDL reports them, WASD and the
 // arrows steer, Escape pauses, losing focus pauses (the pause hooks save), closing quits.
 // The linked GL programs are kept in the save folder's shader-cache/ between runs.
+// With --autoplay the autoplayer plays, by pointer events as a finger would. Edges are
+// multisampled on a graphics card and smoothed in a pass on a software renderer (GlWindow).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@ struct PlayArgs {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;  // empty: game::DefaultDataDir()
     bool timing = false;            // print the start's milestones to stderr (StartTiming.h)
+    bool autoplay = false;          // the autoplayer steers, with pointer events of its own
 };
 
 // The exit code, or nullopt when no window could be opened (nothing was started, so the

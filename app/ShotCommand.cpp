@@ -185,6 +185,12 @@ int RunShot(const ShotArgs& args) {
         std::cerr << "bistro: " << renderer.error() << "\n";
         return 1;
     }
+    // Multisampled on a graphics card; on a software renderer the window has no samples
+    // (they would cost main memory, see GlWindow) and the edges are smoothed in a pass.
+    if ((*window)->samples() == 0) {
+        if (Status st = (*renderer)->SetEdgeSmoothing(true); !st.ok())
+            std::cerr << "bistro: " << st.error() << "; edges are drawn unsmoothed\n";
+    }
 
     // A fresh in-memory save, or a copy of the one given: a picture never touches the
     // player's progress.
@@ -240,7 +246,11 @@ int RunShot(const ShotArgs& args) {
     }
     std::cout << "bistro shot: " << args.out.string() << " (" << px.x << "x" << px.y << ", "
               << stats.drawCalls << " draw calls, " << stats.triangles << " triangles, "
-              << (*window)->videoDriver() << "), " << (*window)->samples() << " samples a pixel\n";
+              << (*window)->videoDriver() << "), ";
+    if ((*renderer)->EdgeSmoothing())
+        std::cout << "edges smoothed in a pass\n";
+    else
+        std::cout << (*window)->samples() << " samples a pixel\n";
     return 0;
 }
 

@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
     playCmd->add_option("--save", saveOpt, "save folder");
     playCmd->add_option("--data", dataDir, dataHelp);
     playCmd->add_flag("--timing", sim.timing, timingHelp);
+    bool playAutoplay = false;
+    playCmd->add_flag("--autoplay", playAutoplay,
+                      "let the autoplayer play in the window (a long session to watch or measure)");
 
     bistro::app::ShotArgs shot;
     auto* shotCmd = cli.add_subcommand("shot", "render a world to a PNG with no display");
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
     play.world = sim.world;
     play.dataDir = dataDir;
     play.timing = sim.timing;
+    play.autoplay = playAutoplay;
     if (auto code = bistro::app::RunPlay(play, saveDir)) return *code;
     std::cerr << "bistro: no display could be opened; the autoplayer plays the game headless "
                  "instead\n";

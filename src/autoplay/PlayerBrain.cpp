@@ -9,10 +9,12 @@
 #include "autoplay/chores/FetchChore.h"
 #include "autoplay/chores/PayPadChore.h"
 #include "autoplay/chores/PickDishesChore.h"
+#include "autoplay/chores/Readings.h"
 #include "autoplay/chores/ServeChore.h"
 #include "autoplay/chores/StationRound.h"
 #include "autoplay/chores/TrashChore.h"
 #include "characters/player/Humanoid_Player.h"
+#include "items/ItemGenerator.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -42,8 +44,27 @@ const std::vector<ChoreRule>& PlayerBrain::Priorities() {
 void PlayerBrain::Scan() {
     view_.Rescan();
     spots_.Rescan();
+    shelfZones_.clear();
+    for (items::ItemGenerator* shelf : view_.Shelves()) {
+        if (!shelf->isActiveAndEnabled() || !shelf->itemHolder) continue;
+        std::vector<const Component*> c;
+        AddTransfersOf(view_, shelf->itemHolder.Get(), c);
+        if (c.empty()) continue;  // it hands nothing to passers-by
+        if (const std::optional<Aabb> zone = spots_.WiredVolume(c)) shelfZones_.push_back(*zone);
+    }
     rescan_ = false;
     nextScan_ = app_.time().time + kScanSeconds;
+}
+
+std::vector<Aabb> PlayerBrain::KeepOut() const {
+    std::vector<Aabb> keep;
+    if (!chore_ || hands_.Free() == 0) return keep;
+    for (const Aabb& zone : shelfZones_) {
+        const bool own = chore_->spot.hasVolume && chore_->spot.volume.min == zone.min &&
+                         chore_->spot.volume.max == zone.max;
+        if (!own) keep.push_back(zone);
+    }
+    return keep;
 }
 
 ChoreContext PlayerBrain::Context(double now) {
@@ -101,6 +122,7 @@ void PlayerBrain::Tick() {
     if (!chore_) {
         steering_.ClearTarget();
     } else {
+        steering_.SetKeepOut(KeepOut());
         walker_.Carry(*chore_, *cook, Context(now));
     }
     steering_.Update(*cook);

@@ -66,6 +66,9 @@ public:
 
 private:
     void Scan();
+    // The zones of the shelves the cook walks round on its way: all but the one the chore in
+    // hand is about, while its hands have room (a full-handed cook takes nothing).
+    std::vector<platform::Aabb> KeepOut() const;
     ChoreContext Context(double now);
     std::unique_ptr<Chore> Choose(double now);
 
@@ -81,6 +84,7 @@ private:
     double nextScan_ = 0.0;
     bool rescan_ = true;
     glm::vec3 cookPos_{0.0f};
+    std::vector<platform::Aabb> shelfZones_;
 };
 
 }  // namespace bistro::autoplay

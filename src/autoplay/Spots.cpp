@@ -120,6 +120,19 @@ std::optional<Spot> Spots::InVolume(const Trigger& t, glm::vec3 from) const {
     return best;
 }
 
+std::optional<Aabb> Spots::WiredVolume(const std::vector<const Component*>& candidates) {
+    if (!scanned_) Rescan();
+    for (const Component* c : candidates) {
+        if (!c) continue;
+        if (const Trigger* t = WiredTo(c)) {
+            const Collider* col = t->collider.Get();
+            if (!col) return std::nullopt;
+            return col->bounds();
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Spot> Spots::For(const std::vector<const Component*>& candidates, glm::vec3 from) {
     if (!scanned_) Rescan();
     for (const Component* c : candidates) {

@@ -42,6 +42,11 @@ public:
     std::optional<Spot> For(const std::vector<const platform::Component*>& candidates,
                             glm::vec3 from);
 
+    // The world box of the trigger wired to the first candidate that has one (as For finds
+    // it); none without a wired trigger. Leaves the spots found so far as they are.
+    std::optional<platform::Aabb> WiredVolume(
+        const std::vector<const platform::Component*>& candidates);
+
     // Whether a body with world box `body` is inside the spot's volume (its centre over the
     // volume's footprint and overlapping it); without a volume, within 0.6 m of the point.
     static bool Inside(const Spot& spot, const platform::Aabb& body);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/PathDetour.h"
 #include "characters/humanoids/Movement_DirectionalNavMesh.h"
 #include "characters/input/DragInput.h"
 #include "characters/player/Humanoid_Player.h"
@@ -70,6 +71,13 @@ void Steering::ClearTarget() {
     unreachable_ = false;
 }
 
+void Steering::SetKeepOut(std::vector<Aabb> boxes) {
+    const auto same = [](const Aabb& a, const Aabb& b) { return a.min == b.min && a.max == b.max; };
+    if (std::equal(boxes.begin(), boxes.end(), keepOut_.begin(), keepOut_.end(), same)) return;
+    keepOut_ = std::move(boxes);
+    if (target_ && !arrived_) needPlan_ = true;
+}
+
 void Steering::Release() {
     if (!fingerDown_) return;
     Pointer::Of(app_).PointerUp(kFinger, anchor_);
@@ -97,7 +105,8 @@ void Steering::Plan(glm::vec3 from) {
         return;
     }
     unreachable_ = false;
-    path_ = std::move(p.corners);
+    path_ = keepOut_.empty() ? std::move(p.corners)
+                             : DetourAround(app_, std::move(p.corners), keepOut_);
     corner_ = path_.size() > 1 ? 1 : 0;
 }
 

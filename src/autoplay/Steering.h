@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/physics/WorldShape.h"
 
 namespace bistro::platform {
 class Application;
@@ -32,6 +33,8 @@ public:
     void SetTarget(glm::vec3 target, float tolerance = 0.15f);
     // No target: the finger lifts at the next update.
     void ClearTarget();
+    // Floor boxes the walk goes round where it can (PathDetour); a change plans again.
+    void SetKeepOut(std::vector<platform::Aabb> boxes);
     bool HasTarget() const { return target_.has_value(); }
     // At the end of the planned path (which is as near as the mesh gets to the target).
     bool Arrived() const { return arrived_; }
@@ -59,6 +62,7 @@ private:
     std::optional<glm::vec3> target_;
     float tolerance_ = 0.15f;
     std::vector<glm::vec3> path_;
+    std::vector<platform::Aabb> keepOut_;
     std::size_t corner_ = 0;
     bool needPlan_ = false;
     bool arrived_ = false;

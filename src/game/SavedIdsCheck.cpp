@@ -6,6 +6,7 @@
 #include "economy/ResourceManager.h"
 #include "items/ItemInfoBase.h"
 #include "items/TypedItemHolderSaveManager.h"
+#include "kitchen/CookingRunSaveManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -24,7 +25,7 @@ using namespace bistro::platform;
 
 namespace {
 
-const char* const kKinds[] = {"resources", "items", "holders", "unlockables"};
+const char* const kKinds[] = {"resources", "items", "holders", "cookingRuns", "unlockables"};
 
 // The id a component saves under, if it is one of the kinds that save.
 void AddComponentIds(const Component& c, SavedIds& ids) {
@@ -35,6 +36,8 @@ void AddComponentIds(const Component& c, SavedIds& ids) {
         if (m->save) add("holders", m->Id());
     } else if (const auto* h = dynamic_cast<const items::TypedItemHolderSaveManager*>(&c)) {
         add("holders", h->ID());
+    } else if (const auto* r = dynamic_cast<const kitchen::CookingRunSaveManager*>(&c)) {
+        add("cookingRuns", r->ID());
     } else if (const auto* u = dynamic_cast<const progression::Unlockable*>(&c)) {
         add("unlockables", u->ID());
     }
@@ -97,7 +100,7 @@ void CheckSavedIds(const fs::path& dataDir, std::vector<std::string>& errors,
         if (!known) {
             errors.push_back(
                 fmt::format("{}: /{}: not a kind of saved id (resources, items, "
-                            "holders, unlockables)",
+                            "holders, cookingRuns, unlockables)",
                             shown, kind));
             continue;
         }

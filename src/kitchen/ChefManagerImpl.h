@@ -45,6 +45,9 @@ public:
                                          Ingredients ingredients);
     // Undoes what the main phase shows (tools, animation, smoke) when it is cut short.
     virtual void CancelRunMain() {}
+    // Where a run's ingredients lie while it cooks (the pan, the board); none for a kind that
+    // keeps them nowhere in particular. A restored run lays its ingredients here.
+    virtual items::IItemHolder* RunItemHolder() const { return nullptr; }
 
     // Plays the run from the phase it is in and ends when it is over (or abandoned: a
     // cancelled run stops the inner sequence, and then this one is stopped with it).

@@ -1,6 +1,7 @@
 #include "kitchen/KitchenClasses.h"
 
 #include "kitchen/ChefManagerBase.h"
+#include "kitchen/CookingRunSaveManager.h"
 #include "kitchen/CookingTable.h"
 #include "kitchen/CookingTableIngredientHolder.h"
 #include "kitchen/PlayerChefManager.h"
@@ -14,6 +15,7 @@ void RegisterKitchenClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
     r.AddComponent<CookingTableIngredientHolder>();
     r.AddComponent<CookingTable>();
+    r.AddComponent<CookingRunSaveManager>();
     r.AddComponent<ChefManagerBase>();
     r.AddComponent<PlayerChefManager>();
     r.AddComponent<StationStatusDisplay>();

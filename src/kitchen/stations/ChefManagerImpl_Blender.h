@@ -20,6 +20,7 @@ public:
     platform::Ref<items::GenericItemHolder> blenderItemHolder;
     platform::Ref<platform::ParticleEffect> particle;
 
+    items::IItemHolder* RunItemHolder() const override { return blenderItemHolder.Get(); }
     bool RequiresChef() const override { return false; }
     platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
                                Ingredients ingredients) override;

@@ -18,6 +18,7 @@ public:
     platform::Ref<platform::SceneObject> knife;
     platform::Ref<platform::SceneObject> defaultKnifePosition;
 
+    items::IItemHolder* RunItemHolder() const override { return boardItemHolder.Get(); }
     platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
                                Ingredients ingredients) override;
     platform::Sequence RunFinish(platform::Ref<ChefManagerBase> chefManager,

@@ -34,6 +34,7 @@ public:
     // Moves the hand handler from the previous cook's model to this cook's.
     void SetChef(characters::Humanoid* cook);
 
+    items::IItemHolder* RunItemHolder() const override { return panItemHolder.Get(); }
     bool RequiresChef() const override { return true; }
     platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
                                Ingredients ingredients) override;

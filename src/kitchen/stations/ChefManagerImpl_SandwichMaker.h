@@ -22,6 +22,7 @@ public:
     float sandwichMakerOpenPoint = 0.5f;  // fraction [Limit: 0..1]
 
     bool SupportsCancellation() const override { return false; }
+    items::IItemHolder* RunItemHolder() const override { return sandwichMakerItemHolder.Get(); }
     bool RequiresChef() const override { return false; }
     platform::Sequence RunMain(platform::Ref<ChefManagerBase> chefManager,
                                Ingredients ingredients) override;

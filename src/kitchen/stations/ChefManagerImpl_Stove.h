@@ -24,6 +24,7 @@ public:
 
     platform::Ref<characters::Humanoid> chef;  // the cook of the main phase
 
+    items::IItemHolder* RunItemHolder() const override { return panItemHolder.Get(); }
     bool RequiresChef() const override { return true; }
     platform::Sequence RunPrep(platform::Ref<ChefManagerBase> chefManager,
                                Ingredients ingredients) override;

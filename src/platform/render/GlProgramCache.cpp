@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/BoundedFile.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/ProgramBinaryFile.h"
 
 namespace bistro::platform {
@@ -18,47 +19,6 @@ namespace {
 std::string GlString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
     return s ? s : "";
-}
-
-Result<GLuint> Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        glDeleteShader(s);
-        return Error{std::string("shader: ") + log};
-    }
-    return s;
-}
-
-Result<GLuint> Link(const char* vertex, const char* fragment, bool retrievable) {
-    auto vs = Compile(GL_VERTEX_SHADER, vertex);
-    if (!vs) return Error{vs.error()};
-    auto fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    if (!fs) {
-        glDeleteShader(*vs);
-        return Error{fs.error()};
-    }
-    GLuint p = glCreateProgram();
-    if (retrievable) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-    glAttachShader(p, *vs);
-    glAttachShader(p, *fs);
-    glLinkProgram(p);
-    glDeleteShader(*vs);
-    glDeleteShader(*fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        glDeleteProgram(p);
-        return Error{std::string("program: ") + log};
-    }
-    return p;
 }
 
 }  // namespace
@@ -79,11 +39,11 @@ fs::path GlProgramCache::FileOf(const std::string& name) const {
 
 Result<unsigned> GlProgramCache::Program(const std::string& name, const char* vertex,
                                          const char* fragment) {
-    if (!binaries_) return Link(vertex, fragment, false);
+    if (!binaries_) return LinkProgram(vertex, fragment);
     const fs::path file = FileOf(name);
     const std::uint64_t key = ProgramBinaryKey(vertex, fragment, driver_);
     if (const GLuint p = FromBinary(file, key)) return p;
-    auto built = Link(vertex, fragment, true);
+    auto built = LinkProgram(vertex, fragment, true);
     if (built) Store(file, key, *built);
     return built;
 }

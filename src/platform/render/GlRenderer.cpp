@@ -147,7 +147,7 @@ Status GlRenderer::Init(const Font* font, const std::filesystem::path& programCa
     glBindVertexArray(0);
 
     shadowSize_ = shadowMapSize;
-    shadowTexture_ = MakeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    shadowTexture_ = MakeTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                                  shadowSize_, shadowSize_, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
@@ -337,7 +337,13 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
 
     // Main pass. The view mirrors z (the camera looks along +z), which turns the meshes'
     // counter-clockwise outsides clockwise on screen.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (edges_) {
+        if (Status st = edges_->Begin({width, height}); !st.ok()) {
+            Log::Error("{}; edges are drawn unsmoothed", st.error());
+            edges_.reset();
+        }
+    }
+    if (!edges_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glClearColor(list.clearColor.x, list.clearColor.y, list.clearColor.z, list.clearColor.w);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -386,7 +392,12 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
             }
         }
     }
-    if (quadVertices_.empty()) return stats;
+    if (quadVertices_.empty()) {
+        if (edges_) edges_->Resolve();
+        glEnable(GL_DEPTH_TEST);
+        glBindVertexArray(0);
+        return stats;
+    }
     glBindVertexArray(quadVao_);
     StreamInto(quadBuffer_, quadBytes_, quadVertices_.data(),
                quadVertices_.size() * sizeof(QuadVertex));
@@ -399,6 +410,15 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
                        glm::value_ptr(viewProjection));
     DrawQuadRange(0, textStart, atlasTexture_, stats);
     DrawQuadRange(textStart, worldEnd - textStart, fontTexture_, stats);
+
+    if (edges_) {
+        // The scene is complete: onto the window with its edges smoothed, the interface after.
+        edges_->Resolve();
+        glBindVertexArray(quadVao_);
+        glUseProgram(quadProgram_);
+        glEnable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
 
     // The interface: screen pixels, origin at the bottom-left, over everything.
     if (ui && !uiStarts.empty()) {
@@ -422,6 +442,18 @@ RenderStats GlRenderer::Render(const RenderList& list, const UiDrawList* ui, int
     glBindVertexArray(0);
     DropUnusedPixelTextures();
     return stats;
+}
+
+Status GlRenderer::SetEdgeSmoothing(bool on) {
+    if (!on) {
+        edges_.reset();
+        return Status::Ok();
+    }
+    if (edges_) return Status::Ok();
+    auto pass = std::make_unique<EdgeSmoothingPass>();
+    if (Status st = pass->Init(); !st.ok()) return st;
+    edges_ = std::move(pass);
+    return Status::Ok();
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {

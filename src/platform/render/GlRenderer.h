@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Result.h"
+#include "platform/render/EdgeSmoothingPass.h"
 #include "platform/render/RenderList.h"
 
 namespace bistro::platform {
@@ -29,13 +30,20 @@ class GlRenderer {
 public:
     // Needs a current GL 3.3 context; `font` may be null (no text is drawn). The programs are
     // kept in `programCache` between runs (GlProgramCache.h); empty builds them every time.
+    // The shadow map covers the light's view of the loaded room: 1024 texels of 16-bit depth
+    // are about 2.5 cm each over a 25 m room, sharp enough for a portrait view, at 2 MB
+    // instead of the 16 MB a software renderer keeps for 2048 texels of 24-bit depth.
     static Result<std::unique_ptr<GlRenderer>> Create(
-        const Font* font, const std::filesystem::path& programCache = {}, int shadowMapSize = 2048);
+        const Font* font, const std::filesystem::path& programCache = {}, int shadowMapSize = 1024);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     RenderStats Render(const RenderList& list, const UiDrawList* ui, int width, int height);
+    // Smooths the scene's edges in a pass over the drawn picture (EdgeSmoothingPass), for a
+    // framebuffer without multisampling. Off by default.
+    Status SetEdgeSmoothing(bool on);
+    bool EdgeSmoothing() const { return static_cast<bool>(edges_); }
     // The colour buffer just drawn, RGBA rows from the top.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
@@ -72,6 +80,7 @@ private:
     std::unordered_map<const PixelTexture*, UploadedPixels> pixelTextures_;
     std::vector<QuadVertex> quadVertices_;
     std::vector<MeshInstance> instanceScratch_;
+    std::unique_ptr<EdgeSmoothingPass> edges_;
 };
 
 }  // namespace bistro::platform

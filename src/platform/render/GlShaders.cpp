@@ -119,4 +119,50 @@ void main() {
 }
 )";
 
+// The edge smoothing pass: one triangle over the screen, its corners made from the vertex
+// number (no vertex data).
+const char* const kEdgeVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Smooths the stair steps of the scene's edges in one pass over the drawn picture: where the
+// brightness of the four diagonal neighbours says an edge runs through a pixel, it blends
+// along the edge, up to 8 pixels, and keeps the wider blend only while it stays within the
+// neighbourhood's brightness (else a thin line would be washed out).
+const char* const kEdgeFragment = R"(#version 330 core
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+const float kReduceMin = 1.0 / 128.0;
+const float kReduceMul = 1.0 / 8.0;
+const float kSpanMax = 8.0;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 uv) { return texture(uScene, uv).rgb; }
+void main() {
+    vec3 m = At(vUv);
+    float lNW = Luma(At(vUv + vec2(-1.0, -1.0) * uTexel));
+    float lNE = Luma(At(vUv + vec2(1.0, -1.0) * uTexel));
+    float lSW = Luma(At(vUv + vec2(-1.0, 1.0) * uTexel));
+    float lSE = Luma(At(vUv + vec2(1.0, 1.0) * uTexel));
+    float lM = Luma(m);
+    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+    float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * kReduceMul, kReduceMin);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-kSpanMax), vec2(kSpanMax)) * uTexel;
+    vec3 near = 0.5 * (At(vUv + dir * (1.0 / 3.0 - 0.5)) + At(vUv + dir * (2.0 / 3.0 - 0.5)));
+    vec3 wide = near * 0.5 + 0.25 * (At(vUv - dir * 0.5) + At(vUv + dir * 0.5));
+    float lWide = Luma(wide);
+    fragColor = vec4((lWide < lMin || lWide > lMax) ? near : wide, 1.0);
+}
+)";
+
 }  // namespace bistro::platform::shaders

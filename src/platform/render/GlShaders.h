@@ -10,5 +10,7 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
+extern const char* const kEdgeVertex;
+extern const char* const kEdgeFragment;
 
 }  // namespace bistro::platform::shaders

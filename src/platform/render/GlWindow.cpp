@@ -3,8 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace bistro::platform {
+
+bool IsSoftwareRenderer(std::string_view renderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (renderer.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
     if (!options.videoDriver.empty()) {
@@ -50,7 +59,31 @@ Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
         }
     };
     const int samples = std::clamp(options.samples, 0, 16);
-    open(samples);
+    const auto readRenderer = [&] {
+        using GetString = const unsigned char* (*)(unsigned);
+        const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned kGlRenderer = 0x1F01;
+        const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+        w->renderer_ = name ? reinterpret_cast<const char*>(name) : "";
+        w->software_ = IsSoftwareRenderer(w->renderer_);
+    };
+    if (samples > 0 && !options.samplesOnSoftware) {
+        // Which renderer it is shows only once a context is made: a plain one first, and the
+        // multisampled one on a graphics card.
+        open(0);
+        if (w->context_) {
+            readRenderer();
+            if (!w->software_) {
+                SDL_GL_DeleteContext(static_cast<SDL_GLContext>(w->context_));
+                SDL_DestroyWindow(w->window_);
+                w->context_ = nullptr;
+                w->window_ = nullptr;
+                open(samples);
+            }
+        }
+    } else {
+        open(samples);
+    }
     // No multisampled framebuffer on offer: a plain one still draws the game.
     if (!w->window_ && samples > 0) open(0);
     if (!w->window_) return fail("cannot open a window: ", nullptr);
@@ -59,6 +92,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowOptions& options) {
         w->window_ = nullptr;
         return fail("no OpenGL 3.3 context: ", window);
     }
+    readRenderer();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     int got = 0;
     if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got) == 0) w->samples_ = got;

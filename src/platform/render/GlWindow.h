@@ -4,12 +4,16 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Result.h"
 
 struct SDL_Window;
 
 namespace bistro::platform {
+
+// Whether a GL_RENDERER name is one of Mesa's software renderers.
+bool IsSoftwareRenderer(std::string_view renderer);
 
 struct WindowOptions {
     std::string title = "Bistro";
@@ -25,6 +29,10 @@ struct WindowOptions {
     // Samples per pixel to ask for (smooth 3D edges); where the context offers none, the
     // window opens without. 0: a plain framebuffer.
     int samples = 0;  // [Limit: 0..16]
+    // A software renderer keeps a multisampled framebuffer in main memory (Mesa's llvmpipe
+    // takes about 16 MB for 4 samples of a 540 x 960 window): unless this is set, a window on
+    // one opens without samples, and whoever draws smooths the edges in a pass instead.
+    bool samplesOnSoftware = false;
 };
 
 class GlWindow {
@@ -41,6 +49,10 @@ public:
     // Pixels of the drawable area (may exceed the window's size on high-density screens).
     glm::ivec2 drawableSize() const;
     const std::string& videoDriver() const { return driver_; }
+    // The context draws on the processor (Mesa's llvmpipe or softpipe), not a graphics card.
+    bool softwareRenderer() const { return software_; }
+    // The context's renderer, as GL names it.
+    const std::string& renderer() const { return renderer_; }
     void Swap();
 
 private:
@@ -49,6 +61,8 @@ private:
     int samples_ = 0;
     void* context_ = nullptr;
     std::string driver_;
+    std::string renderer_;
+    bool software_ = false;
 };
 
 }  // namespace bistro::platform

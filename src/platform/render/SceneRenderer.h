@@ -34,6 +34,10 @@ public:
         return gl_->ReadPixels(width, height);
     }
 
+    // See GlRenderer::SetEdgeSmoothing.
+    Status SetEdgeSmoothing(bool on) { return gl_->SetEdgeSmoothing(on); }
+    bool EdgeSmoothing() const { return gl_->EdgeSmoothing(); }
+
     RenderListBuilder& builder() { return builder_; }
     const RenderList& lastList() const { return list_; }
 

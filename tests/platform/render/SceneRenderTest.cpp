@@ -2,6 +2,7 @@
 // display) and reads the pixels back. Skipped where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "platform/input/Screen.h"
@@ -145,6 +146,41 @@ TEST_F(SceneRender, InterfaceQuadsAndTextDrawOverTheScene) {
     }
     EXPECT_GT(white, 200) << "the glyphs are drawn";
     EXPECT_GT(black, white) << "on the dark panel, not a white block";
+}
+
+// Without samples the scene's edges are smoothed in a pass over the picture: pixels along
+// the box's and the character's outlines take blended colours, flat areas keep theirs, and
+// the interface, drawn after the pass, is untouched by it.
+TEST_F(SceneRender, EdgeSmoothingBlendsEdgesAndLeavesFlatAreasAndTheInterfaceAlone) {
+    Application app;
+    Scene& scene = app.CreateScene("t");
+    BuildScene(scene);
+    UiDrawList ui;
+    ui.AddQuad({0, 0}, {60, 40}, {0.1f, 0.8f, 0.2f, 1.0f});
+    Draw(app, &ui);
+    const std::vector<std::uint8_t> hard = pixels_;
+    ASSERT_TRUE(renderer_->SetEdgeSmoothing(true).ok());
+    ASSERT_TRUE(renderer_->EdgeSmoothing());
+    Draw(app, &ui);
+    int changed = 0, changedUnderInterface = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::size_t i =
+                (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) *
+                4;
+            bool differs = false;
+            for (int c = 0; c < 3; ++c) differs |= std::abs(hard[i + c] - pixels_[i + c]) > 8;
+            changed += differs;
+            if (x < 60 && y < 40) changedUnderInterface += differs;
+        }
+    }
+    EXPECT_GT(changed, 30) << "pixels along the edges are blended";
+    EXPECT_LT(changed, kWidth * kHeight / 10) << "flat areas stay as drawn";
+    EXPECT_EQ(changedUnderInterface, 0) << "the interface is drawn after the pass";
+
+    ASSERT_TRUE(renderer_->SetEdgeSmoothing(false).ok());
+    Draw(app, &ui);
+    EXPECT_EQ(pixels_, hard) << "switched off, the picture is drawn straight again";
 }
 
 // World images (a customer's bubble, a pad's badge) show the interface's icons, and sit in
