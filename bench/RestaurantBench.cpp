@@ -75,7 +75,13 @@ void BM_CustomerStress(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * customers);
     Log::SetQuiet(false);
 }
-BENCHMARK(BM_CustomerStress)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+// A fixed five seconds of play, so that two builds (and callgrind runs) measure the same frames.
+BENCHMARK(BM_CustomerStress)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 // One measured frame. Instruction counts come from callgrind: the inclusive cost of this
 // function divided by the benchmark's iterations, e.g.

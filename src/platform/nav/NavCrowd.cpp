@@ -181,6 +181,7 @@ NavCrowd::JoinResult NavCrowd::Join(NavMeshAgent& a) {
     if (index < 0) return JoinResult::NoRoom;
     a.crowdIndex_ = index;
     a.warnedOffMesh_ = false;
+    a.settleFromRef_ = 0;  // polygons of another mesh, or of another build of it
     a.sentSpeed_ = a.speed;
     a.sentAcceleration_ = a.acceleration;
     a.sentRadius_ = a.radius;
@@ -210,6 +211,7 @@ void NavCrowd::Leave(NavMeshAgent& a) {
 
 void NavCrowd::MeshChanged(const std::vector<NavMeshAgent*>& agents) {
     for (NavMeshAgent* a : agents) {
+        a->settleFromRef_ = 0;
         dtCrowdAgent* ag = AgentOf(*a);
         if (!ag) continue;
         const glm::vec3 velocity = V(ag->vel);
@@ -341,7 +343,7 @@ void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
         b.push = CrowdReach::MaxPush(b.radius, maxRadius_,
                                      std::max(Speed2D(ag->dvel), ag->params.maxSpeed));
         bodies_.push_back(b);
-        bodyAgents_.push_back(ag);
+        bodyAgents_.push_back(a);
     }
     reach_.Find(bodies_, untouchable_);
     sittingOut_.clear();
@@ -349,19 +351,31 @@ void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
         if (!untouchable_[i]) continue;
         // Out of Detour's update, still in its neighbour grid: the others see it and steer
         // round it as before.
-        bodyAgents_[i]->state = DT_CROWDAGENT_STATE_INVALID;
+        AgentOf(*bodyAgents_[i])->state = DT_CROWDAGENT_STATE_INVALID;
         sittingOut_.push_back(bodyAgents_[i]);
     }
 }
 
 void NavCrowd::ComeBack() {
-    for (dtCrowdAgent* ag : sittingOut_) {
+    for (NavMeshAgent* a : sittingOut_) {
+        dtCrowdAgent* ag = AgentOf(*a);
         ag->state = DT_CROWDAGENT_STATE_WALKING;
         // What the update does to an agent with no path, kept so that the next walk starts
         // from the same polygon: a spot on an edge between polygons settles into one of them.
-        ag->corridor.movePosition(ag->npos, mesh_->query(), crowd_->getFilter(0));
-        Set(ag->npos, V(ag->corridor.getPos()));
-        ag->corridor.reset(ag->corridor.getFirstPoly(), ag->npos);
+        // Only the corridor's polygon and spot count, and an agent standing still sits out
+        // on the same ones frame after frame.
+        const glm::vec3 from = V(ag->npos);
+        const dtPolyRef fromRef = ag->corridor.getFirstPoly();
+        const bool plain = ag->corridor.getPathCount() == 1 && V(ag->corridor.getPos()) == from;
+        if (!plain || fromRef == 0 || fromRef != a->settleFromRef_ || from != a->settleFrom_) {
+            ag->corridor.movePosition(ag->npos, mesh_->query(), crowd_->getFilter(0));
+            a->settleFromRef_ = plain ? fromRef : 0;
+            a->settleFrom_ = from;
+            a->settledRef_ = ag->corridor.getFirstPoly();
+            a->settled_ = V(ag->corridor.getPos());
+        }
+        Set(ag->npos, a->settled_);
+        ag->corridor.reset(a->settledRef_, ag->npos);
     }
     sittingOut_.clear();
 }

@@ -88,9 +88,9 @@ private:
     float maxRadius_ = 0.0f;
     CrowdReach reach_;
     std::vector<CrowdBody> bodies_;
-    std::vector<dtCrowdAgent*> bodyAgents_;
+    std::vector<NavMeshAgent*> bodyAgents_;
     std::vector<std::uint8_t> untouchable_;
-    std::vector<dtCrowdAgent*> sittingOut_;
+    std::vector<NavMeshAgent*> sittingOut_;
 };
 
 }  // namespace bistro::platform

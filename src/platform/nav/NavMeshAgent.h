@@ -131,6 +131,11 @@ private:
     bool approachIsGoal_ = false;
     glm::vec3 pin_{0.0f};  // where a standing agent is held, on the mesh
     std::uint32_t pinRef_ = 0;
+    // A standing agent's spot as the update settles it into one polygon (see
+    // NavCrowd::ComeBack): from (settleFromRef_, settleFrom_) to (settledRef_, settled_).
+    // Settling the same spot again gives the same result, so it is done once.
+    std::uint32_t settleFromRef_ = 0, settledRef_ = 0;
+    glm::vec3 settleFrom_{0.0f}, settled_{0.0f};
     glm::vec3 shown_{0.0f};  // the position last written to the transform
     glm::vec3 lastCrowdPos_{0.0f};
     float heightOffset_ = 0.0f;  // the caller's height above the mesh's, within its precision
