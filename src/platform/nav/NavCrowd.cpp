@@ -311,24 +311,72 @@ bool NavCrowd::Warp(NavMeshAgent& a, glm::vec3 p) {
     return true;
 }
 
-void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt) {
+void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate) {
+    // At half rate a walker is moved every other frame, by the two frames' time, half of
+    // the walkers in each frame; standing agents are held every frame as at full rate.
+    turn_ ^= 1;
+    for (float& clock : groupClock_) clock += dt;
+    if (!halfRate) groupClock_ = {0.0f, 0.0f};
+    const float walkDt = halfRate ? groupClock_[turn_] : dt;
     for (NavMeshAgent* a : agents) {
         if (dtCrowdAgent* ag = AgentOf(*a)) {
-            PreStep(*a, *ag, dt);
+            if (!halfRate || !Resting(*a)) PreStep(*a, *ag, walkDt);
             SendParams(*a);
         }
     }
-    SitOut(agents, dt);
-    crowd_->update(dt, nullptr);
+    SitOut(agents, walkDt, halfRate);
+    crowd_->update(walkDt, nullptr);
     ComeBack();
     for (NavMeshAgent* a : agents) {
-        if (dtCrowdAgent* ag = AgentOf(*a)) PostStep(*a, *ag, dt);
+        dtCrowdAgent* ag = AgentOf(*a);
+        if (!ag) continue;
+        if (halfRate && Resting(*a)) {
+            Coast(*a, *ag, dt);
+            continue;
+        }
+        const glm::vec3 before = a->lastCrowdPos_;
+        PostStep(*a, *ag, dt);
+        // What the update made of its velocity (walls and shoves included): a walker held
+        // back by the one ahead of it in a line does not coast into it.
+        if (halfRate) a->coastVelocity_ = (a->lastCrowdPos_ - before) / walkDt;
     }
+    if (halfRate) groupClock_[turn_] = 0.0f;
 }
 
-void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
+bool NavCrowd::Resting(const NavMeshAgent& a) const {
+    return Moving(a.motion_) && (a.crowdIndex_ & 1) != turn_;
+}
+
+// A walker the crowd does not move in this frame goes on as it went, so that it looks as
+// smooth as at full rate, and arrives when that reaches the end of its last leg. The crowd
+// takes it on from where it last put it.
+void NavCrowd::Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {
+    glm::vec3 step = a.coastVelocity_ * groupClock_[static_cast<std::size_t>(a.crowdIndex_ & 1)];
+    step.y = 0.0f;
+    if (a.motion_ == Motion::Approach) {
+        const float rest =
+            Dist2D(a.lastCrowdPos_, a.approachTarget_) - std::max(a.stoppingDistance, 0.0f);
+        // It would reach the end before its next update: it arrives now, as at full rate,
+        // standing exactly there with no velocity. One that stops short of its end stops
+        // where the crowd last put it, and until then coasts no further than that end.
+        const float length = glm::length(step);
+        if (length >= rest && a.stoppingDistance <= 0.0f) {
+            Arrive(a, ag);
+            return;
+        }
+        if (length > rest) step *= std::max(rest, 0.0f) / length;
+    }
+    const glm::vec3 p = a.lastCrowdPos_ + step + glm::vec3(0.0f, a.heightOffset_, 0.0f);
+    a.remaining_ = std::max(a.remaining_ - glm::distance(p, a.shown_), 0.0f);
+    a.shown_ = p;
+    a.transform().SetPosition(p);
+    Turn(a, a.velocity_, dt);
+}
+
+void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate) {
     bodies_.clear();
     bodyAgents_.clear();
+    resting_.clear();
     for (NavMeshAgent* a : agents) {
         dtCrowdAgent* ag = AgentOf(*a);
         if (!ag) continue;
@@ -336,12 +384,19 @@ void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
         b.x = ag->npos[0];
         b.z = ag->npos[2];
         b.radius = ag->params.radius;
-        b.standing = !Moving(a->motion_) && ag->state == DT_CROWDAGENT_STATE_WALKING;
-        // A little over the fastest the step may move it: Detour's sampling allows 1 mm/s.
-        b.stride =
-            b.standing ? 0.0f : (std::max(Speed2D(ag->vel), ag->params.maxSpeed) + 0.01f) * dt;
-        b.push = CrowdReach::MaxPush(b.radius, maxRadius_,
-                                     std::max(Speed2D(ag->dvel), ag->params.maxSpeed));
+        if (halfRate && Resting(*a) && ag->state == DT_CROWDAGENT_STATE_WALKING) {
+            // Out of this update: it neither moves nor is pushed, and the others see it
+            // where the crowd last put it, moving at its velocity.
+            ag->state = DT_CROWDAGENT_STATE_INVALID;
+            resting_.push_back(ag);
+        } else {
+            b.standing = !Moving(a->motion_) && ag->state == DT_CROWDAGENT_STATE_WALKING;
+            // A little over the fastest the step may move it: Detour's sampling allows 1 mm/s.
+            b.stride =
+                b.standing ? 0.0f : (std::max(Speed2D(ag->vel), ag->params.maxSpeed) + 0.01f) * dt;
+            b.push = CrowdReach::MaxPush(b.radius, maxRadius_,
+                                         std::max(Speed2D(ag->dvel), ag->params.maxSpeed));
+        }
         bodies_.push_back(b);
         bodyAgents_.push_back(a);
     }
@@ -378,6 +433,8 @@ void NavCrowd::ComeBack() {
         ag->corridor.reset(a->settledRef_, ag->npos);
     }
     sittingOut_.clear();
+    for (dtCrowdAgent* ag : resting_) ag->state = DT_CROWDAGENT_STATE_WALKING;
+    resting_.clear();
 }
 
 void NavCrowd::PreStep(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {

@@ -5,6 +5,7 @@
 // Internal to the navigation module (it includes Detour).
 #include <DetourCrowd.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -47,8 +48,9 @@ public:
     // Standing at p, path cleared, destination there. False when p is too far off.
     bool Warp(NavMeshAgent& agent, glm::vec3 p);
 
-    // One crowd update of dt seconds for these (registered) agents.
-    void Step(const std::vector<NavMeshAgent*>& agents, float dt);
+    // One frame of dt seconds for these (registered) agents. At half rate each walker is
+    // moved by the crowd every other frame (half of them in each), and coasts between.
+    void Step(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate = false);
 
     // What every crowd of ours runs with, for a benchmark that drives Detour directly: the
     // parameters of an agent finding its way around others (avoidance on), and the
@@ -69,8 +71,12 @@ private:
     // and stays: only a walk uses it, and a new walk makes it anew.
     void PinBack(NavMeshAgent& a, dtCrowdAgent& ag);
     // Standing agents that no one can touch in this update sit it out (see NavCrowdReach).
-    void SitOut(const std::vector<NavMeshAgent*>& agents, float dt);
+    // Also takes the walkers that rest in this frame (half rate) out of the update.
+    void SitOut(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate);
     void ComeBack();
+    // A walker whose half does not walk in this frame.
+    bool Resting(const NavMeshAgent& a) const;
+    void Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
     // Shows the agent at the mesh point p: exactly at `exact` when that is the same spot.
     void Show(NavMeshAgent& a, glm::vec3 p, glm::vec3 exact);
     void Halt(NavMeshAgent& a, NavMeshPathStatus status);
@@ -91,6 +97,10 @@ private:
     std::vector<NavMeshAgent*> bodyAgents_;
     std::vector<std::uint8_t> untouchable_;
     std::vector<NavMeshAgent*> sittingOut_;
+    std::vector<dtCrowdAgent*> resting_;
+    int turn_ = 0;  // which half of the walkers walks in this frame (half rate)
+    // The time since each half last walked.
+    std::array<float, 2> groupClock_{0.0f, 0.0f};
 };
 
 }  // namespace bistro::platform

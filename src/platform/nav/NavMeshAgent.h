@@ -141,6 +141,7 @@ private:
     float heightOffset_ = 0.0f;  // the caller's height above the mesh's, within its precision
     float remaining_ = 0.0f;
     glm::vec3 velocity_{0.0f};
+    glm::vec3 coastVelocity_{0.0f};  // how it went in its last crowd update (half rate)
     // The crowd parameters last sent, to notice designer changes.
     float sentSpeed_ = -1.0f, sentAcceleration_ = -1.0f, sentRadius_ = -1.0f, sentHeight_ = -1.0f;
     int sentPriority_ = -1;

@@ -144,7 +144,8 @@ void NavigationSystem::OnAfterUpdate(float deltaTime) {
             m.Join(*a);
         }
     }
-    if (deltaTime > 0.0f && m.crowd) m.crowd->Step(m.agents, deltaTime);
+    if (deltaTime > 0.0f && m.crowd)
+        m.crowd->Step(m.agents, deltaTime, m.agents.size() >= halfRateFrom_);
 }
 
 void NavigationSystem::OnEndOfFrame() {

@@ -39,6 +39,14 @@ public:
     std::size_t agentCount() const;  // enabled agents
     std::size_t agentsOnMesh() const;
 
+    // From this many enabled agents on, the crowd moves each walker every other frame (half
+    // of them in each frame, by two frames' time) and lets it coast on its velocity in
+    // between; standing agents are held every frame, and arrival stays exact. A restaurant's
+    // staff and guests stay well under it.
+    static constexpr std::size_t kHalfRateFrom = 256;
+    void SetHalfRateFrom(std::size_t agents) { halfRateFrom_ = agents; }
+    std::size_t halfRateFrom() const { return halfRateFrom_; }
+
     std::optional<NavMeshHit> SamplePosition(glm::vec3 point, float maxDistance) const;
     std::optional<NavMeshHit> Raycast(glm::vec3 from, glm::vec3 to) const;
     NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) const;
@@ -59,6 +67,7 @@ private:
     bool Warp(NavMeshAgent& agent, glm::vec3 position);
 
     std::unique_ptr<Impl> impl_;
+    std::size_t halfRateFrom_ = kHalfRateFrom;
 };
 
 }  // namespace bistro::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshQuery.h"
@@ -305,6 +306,63 @@ TEST_F(NavAgentTest, StoppingDistanceStopsShort) {
     ASSERT_GT(StepUntil([&] { return !agent->hasPath() && !agent->pathPending(); }, 400), 0);
     EXPECT_NEAR(Pos(agent).x, -3.0f, 0.1f);
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
+}
+
+// With half rate from a single agent on, the crowd moves each walker every other frame; in
+// between it coasts. Each walker must still move in every frame (no 30 Hz judder), never
+// faster than it may, arrive exactly on its destination about when it would at full rate,
+// and a standing agent must hold its spot as walkers pass.
+TEST_F(NavAgentTest, AtHalfRateWalkersMoveEveryFrameAndStillArriveExactly) {
+    const glm::vec3 starts[] = {{-6, 0, 0}, {-6, 0, 2}, {-8, 0, 7}, {-8, 0, -7}};
+    const glm::vec3 ends[] = {{6, 0, 0}, {6, 0, -2}, {-2, 0, 7}, {6, 0, -7}};
+    // A frame at the default top speed; coasting on the last update's average velocity may
+    // add two frames of the default acceleration while the walker speeds up.
+    const float maxStep = 3.5f * kDt + 2.0f * 8.0f * kDt * kDt + 1e-3f;
+    int fullRateFrames = 0;
+    for (const bool half : {false, true}) {
+        SCOPED_TRACE(half ? "half rate" : "full rate");
+        NavigationSystem::Of(app).SetHalfRateFrom(half ? 1 : NavigationSystem::kHalfRateFrom);
+        NavMeshAgent* waiter = Agent("Waiter", glm::vec3(-5, 0, 7));
+        std::vector<NavMeshAgent*> walkers;
+        for (const glm::vec3& p : starts) walkers.push_back(Agent("Walker", p));
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            ASSERT_TRUE(walkers[i]->SetDestination(ends[i]));
+        std::vector<glm::vec3> last;
+        for (NavMeshAgent* w : walkers) last.push_back(Pos(w));
+        float longest = 0.0f;
+        int stills = 0;
+        const int frames = StepUntil(
+            [&] {
+                return std::all_of(walkers.begin(), walkers.end(),
+                                   [](const NavMeshAgent* w) { return Arrived(w); });
+            },
+            600,
+            [&] {
+                for (std::size_t i = 0; i < walkers.size(); ++i) {
+                    const float step = glm::distance(Pos(walkers[i]), last[i]);
+                    if (walkers[i]->hasPath()) {
+                        longest = std::max(longest, step);
+                        if (step < 1e-4f) ++stills;
+                    }
+                    last[i] = Pos(walkers[i]);
+                }
+            });
+        ASSERT_GT(frames, 0);
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_LT(DistSq(Pos(walkers[i]), ends[i]), 1e-10f) << i;
+            EXPECT_EQ(walkers[i]->velocity(), glm::vec3(0.0f)) << i;
+        }
+        EXPECT_LE(longest, maxStep);
+        EXPECT_LE(stills, 4);  // the first frames, waiting for their paths
+        EXPECT_EQ(Pos(waiter), glm::vec3(-5, 0, 7));
+        if (half) {
+            EXPECT_NEAR(frames, fullRateFrames, 4);
+        } else {
+            fullRateFrames = frames;
+        }
+        waiter->sceneObject().SetActive(false);
+        for (NavMeshAgent* w : walkers) w->sceneObject().SetActive(false);
+    }
 }
 
 TEST_F(NavAgentTest, ACrowdLargerThanItsFirstSizeKeepsEveryAgentInPlace) {
