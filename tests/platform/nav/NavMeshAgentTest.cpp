@@ -327,8 +327,8 @@ TEST_F(NavAgentTest, AtHalfRateWalkersMoveEveryFrameAndStillArriveExactly) {
         for (const glm::vec3& p : starts) walkers.push_back(Agent("Walker", p));
         for (std::size_t i = 0; i < walkers.size(); ++i)
             ASSERT_TRUE(walkers[i]->SetDestination(ends[i]));
-        std::vector<glm::vec3> last;
-        for (NavMeshAgent* w : walkers) last.push_back(Pos(w));
+        std::vector<glm::vec3> last(walkers.size());
+        std::transform(walkers.begin(), walkers.end(), last.begin(), Pos);
         float longest = 0.0f;
         int stills = 0;
         const int frames = StepUntil(
