@@ -62,6 +62,9 @@ public:
     bool Warp(glm::vec3 position);
 
     glm::vec3 destination() const { return destination_; }
+    // The point last given to SetDestination (destination() is the mesh point it was taken
+    // to); the agent's own spot after ResetPath or Warp.
+    glm::vec3 requestedDestination() const { return requested_; }
     // True from SetDestination until the path to it is known.
     bool pathPending() const { return motion_ == Motion::Pending; }
     // True while following a path to the destination.
