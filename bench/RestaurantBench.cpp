@@ -100,8 +100,10 @@ void CustomerStress(benchmark::State& state, bool fullRate) {
     const int customers = static_cast<int>(state.range(0));
     Log::SetQuiet(true);
     Application app;
-    if (fullRate)
-        NavigationSystem::Of(app).SetHalfRateFrom(std::numeric_limits<std::size_t>::max());
+    if (fullRate) {
+        constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+        NavigationSystem::Of(app).SetReducedRatesFrom(kNever, kNever);
+    }
     CrowdRestaurant restaurant(app, customers, 17);
     // A minute of play: the first wave has been through and the crowd is spread out.
     for (int i = 0; i < 60 * 60; ++i) {
@@ -127,8 +129,7 @@ void CustomerStress(benchmark::State& state, bool fullRate) {
     state.counters["longestLine"] = counts.longestLine;
     state.counters["cashiersAtWork"] = counts.cashiersAtWork;
     state.counters["sections"] = restaurant.SectionCount();
-    state.counters["halfRate"] =
-        NavigationSystem::Of(app).agentCount() >= NavigationSystem::Of(app).halfRateFrom() ? 1 : 0;
+    state.counters["crowdRate"] = NavigationSystem::Of(app).crowdRate();
     state.counters["stepMmP99"] = motion.StepMm(0.99);
     state.counters["stepMmMax"] = motion.StepMm(1.0);
     state.counters["stepChangeMmP50"] = motion.StepChangeMm(0.5);
@@ -156,7 +157,7 @@ BENCHMARK(BM_CustomerStress)
     ->Unit(benchmark::kMillisecond);
 
 // The same crowds with every walker moved in every frame, for the cost and smoothness of the
-// half rate the larger ones walk at.
+// reduced rates the larger ones walk at.
 void BM_CustomerStressFullRate(benchmark::State& state) {
     CustomerStress(state, true);
 }

@@ -311,47 +311,62 @@ bool NavCrowd::Warp(NavMeshAgent& a, glm::vec3 p) {
     return true;
 }
 
-void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate) {
-    // At half rate a walker is moved every other frame, by the two frames' time, half of
-    // the walkers in each frame; standing agents are held every frame as at full rate.
-    turn_ ^= 1;
-    for (float& clock : groupClock_) clock += dt;
-    if (!halfRate) groupClock_ = {0.0f, 0.0f};
-    const float walkDt = halfRate ? groupClock_[turn_] : dt;
+void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt, int rate) {
+    // At a reduced rate a walker is moved every `rate` frames, by those frames' time, one
+    // group of the walkers in each frame; standing agents are held every frame as at full
+    // rate.
+    rate = std::clamp(rate, 1, kMaxRate);
+    if (rate != rate_) {
+        // The groups are drawn anew: each starts its count from this frame (a walker may
+        // lose a frame or two of its way, once).
+        rate_ = rate;
+        groupClock_.fill(0.0f);
+    }
+    turn_ = (turn_ + 1) % rate_;
+    for (int g = 0; g < rate_; ++g) groupClock_[static_cast<std::size_t>(g)] += dt;
+    const bool reduced = rate_ > 1;
+    if (!reduced) groupClock_.fill(0.0f);
+    const float walkDt = reduced ? groupClock_[static_cast<std::size_t>(turn_)] : dt;
     for (NavMeshAgent* a : agents) {
         if (dtCrowdAgent* ag = AgentOf(*a)) {
-            if (!halfRate || !Resting(*a)) PreStep(*a, *ag, walkDt);
+            if (!Resting(*a)) PreStep(*a, *ag, walkDt);
             SendParams(*a);
         }
     }
-    SitOut(agents, walkDt, halfRate);
+    SitOut(agents, walkDt);
     crowd_->update(walkDt, nullptr);
     ComeBack();
     for (NavMeshAgent* a : agents) {
         dtCrowdAgent* ag = AgentOf(*a);
         if (!ag) continue;
-        if (halfRate && Resting(*a)) {
+        if (Resting(*a)) {
             Coast(*a, *ag, dt);
             continue;
         }
         const glm::vec3 before = a->lastCrowdPos_;
         PostStep(*a, *ag, dt);
         // What the update made of its velocity (walls and shoves included): a walker held
-        // back by the one ahead of it in a line does not coast into it.
-        if (halfRate) a->coastVelocity_ = (a->lastCrowdPos_ - before) / walkDt;
+        // back by the one ahead of it in a line does not coast into it. (Adding half the
+        // change of velocity over the update halves the median change of step from frame to
+        // frame, but makes the worst ones larger.)
+        if (reduced) a->coastVelocity_ = (a->lastCrowdPos_ - before) / walkDt;
     }
-    if (halfRate) groupClock_[turn_] = 0.0f;
+    if (reduced) groupClock_[static_cast<std::size_t>(turn_)] = 0.0f;
+}
+
+int NavCrowd::GroupOf(const NavMeshAgent& a) const {
+    return a.crowdIndex_ % rate_;
 }
 
 bool NavCrowd::Resting(const NavMeshAgent& a) const {
-    return Moving(a.motion_) && (a.crowdIndex_ & 1) != turn_;
+    return rate_ > 1 && Moving(a.motion_) && GroupOf(a) != turn_;
 }
 
 // A walker the crowd does not move in this frame goes on as it went, so that it looks as
 // smooth as at full rate, and arrives when that reaches the end of its last leg. The crowd
 // takes it on from where it last put it.
 void NavCrowd::Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {
-    glm::vec3 step = a.coastVelocity_ * groupClock_[static_cast<std::size_t>(a.crowdIndex_ & 1)];
+    glm::vec3 step = a.coastVelocity_ * groupClock_[static_cast<std::size_t>(GroupOf(a))];
     step.y = 0.0f;
     if (a.motion_ == Motion::Approach) {
         const float rest =
@@ -373,7 +388,7 @@ void NavCrowd::Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {
     Turn(a, a.velocity_, dt);
 }
 
-void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate) {
+void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
     bodies_.clear();
     bodyAgents_.clear();
     resting_.clear();
@@ -384,7 +399,7 @@ void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt, bool h
         b.x = ag->npos[0];
         b.z = ag->npos[2];
         b.radius = ag->params.radius;
-        if (halfRate && Resting(*a) && ag->state == DT_CROWDAGENT_STATE_WALKING) {
+        if (Resting(*a) && ag->state == DT_CROWDAGENT_STATE_WALKING) {
             // Out of this update: it neither moves nor is pushed, and the others see it
             // where the crowd last put it, moving at its velocity.
             ag->state = DT_CROWDAGENT_STATE_INVALID;

@@ -48,9 +48,12 @@ public:
     // Standing at p, path cleared, destination there. False when p is too far off.
     bool Warp(NavMeshAgent& agent, glm::vec3 p);
 
-    // One frame of dt seconds for these (registered) agents. At half rate each walker is
-    // moved by the crowd every other frame (half of them in each), and coasts between.
-    void Step(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate = false);
+    // The most frames a walker may go between two crowd updates.
+    static constexpr int kMaxRate = 3;
+    // One frame of dt seconds for these (registered) agents. At a rate above 1 each walker
+    // is moved by the crowd every `rate` frames (a group of the walkers in each frame), and
+    // coasts between.
+    void Step(const std::vector<NavMeshAgent*>& agents, float dt, int rate = 1);
 
     // What every crowd of ours runs with, for a benchmark that drives Detour directly: the
     // parameters of an agent finding its way around others (avoidance on), and the
@@ -71,10 +74,11 @@ private:
     // and stays: only a walk uses it, and a new walk makes it anew.
     void PinBack(NavMeshAgent& a, dtCrowdAgent& ag);
     // Standing agents that no one can touch in this update sit it out (see NavCrowdReach).
-    // Also takes the walkers that rest in this frame (half rate) out of the update.
-    void SitOut(const std::vector<NavMeshAgent*>& agents, float dt, bool halfRate);
+    // Also takes the walkers that rest in this frame (reduced rate) out of the update.
+    void SitOut(const std::vector<NavMeshAgent*>& agents, float dt);
     void ComeBack();
-    // A walker whose half does not walk in this frame.
+    int GroupOf(const NavMeshAgent& a) const;
+    // A walker whose group does not walk in this frame.
     bool Resting(const NavMeshAgent& a) const;
     void Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
     // Shows the agent at the mesh point p: exactly at `exact` when that is the same spot.
@@ -98,9 +102,10 @@ private:
     std::vector<std::uint8_t> untouchable_;
     std::vector<NavMeshAgent*> sittingOut_;
     std::vector<dtCrowdAgent*> resting_;
-    int turn_ = 0;  // which half of the walkers walks in this frame (half rate)
-    // The time since each half last walked.
-    std::array<float, 2> groupClock_{0.0f, 0.0f};
+    int rate_ = 1;
+    int turn_ = 0;  // which group of the walkers walks in this frame (reduced rate)
+    // The time since each group last walked.
+    std::array<float, kMaxRate> groupClock_{};
 };
 
 }  // namespace bistro::platform
