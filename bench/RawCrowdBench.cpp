@@ -137,7 +137,13 @@ void BM_RawDetourCrowd(benchmark::State& state) {
     dtFreeCrowd(crowd);
     Log::SetQuiet(false);
 }
-BENCHMARK(BM_RawDetourCrowd)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+// As many frames as the stress benchmark's.
+BENCHMARK(BM_RawDetourCrowd)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace raw_crowd_bench

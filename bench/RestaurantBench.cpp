@@ -5,8 +5,12 @@
 // steps fall in five frames of six.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "RestaurantBenchScene.h"
 #include "World1FullyUnlocked.h"
@@ -18,6 +22,8 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavigationSystem.h"
 #include "staff/Humanoid_Staff.h"
 
 namespace bistro::bench {
@@ -40,10 +46,64 @@ int ErrorsIn(const ScopedLogCapture& log) {
     app.Frame(kFrame);
 }
 
-void BM_CustomerStress(benchmark::State& state) {
+// How smoothly the walking agents move from frame to frame: how long their steps in one frame
+// are, and how much a walker's step changes from one frame to the next (which a crowd moving
+// walkers only every other frame, with nothing in between, would make as long as a step).
+// Only frames in which an agent follows a path both before and after count: arrivals and
+// put-downs (a customer sent back in) are not walking.
+class MotionWatch {
+public:
+    void Look(const Application& app) {
+        for (NavMeshAgent* a : app.FindObjectsOfType<NavMeshAgent>()) {
+            const glm::vec3 p = a->transform().position();
+            auto [it, fresh] = seen_.try_emplace(a, Seen{p, glm::vec3(0.0f), a->hasPath()});
+            if (fresh) continue;
+            Seen& s = it->second;
+            glm::vec3 step = p - s.position;
+            step.y = 0.0f;
+            s.position = p;
+            if (glm::length(step) > 1.0f) {
+                s.step = glm::vec3(0.0f);
+                s.walking = false;
+                continue;
+            }
+            const bool walking = a->hasPath();
+            if (walking && s.walking) {
+                steps_.push_back(glm::length(step));
+                stepChanges_.push_back(glm::length(step - s.step));
+            }
+            s.step = step;
+            s.walking = walking;
+        }
+    }
+    // The q-quantile (0..1) of the steps, or of their changes, in millimetres.
+    double StepMm(double q) { return Quantile(steps_, q) * 1000.0; }
+    double StepChangeMm(double q) { return Quantile(stepChanges_, q) * 1000.0; }
+
+private:
+    struct Seen {
+        glm::vec3 position;
+        glm::vec3 step;
+        bool walking;
+    };
+    static double Quantile(std::vector<float>& v, double q) {
+        if (v.empty()) return 0.0;
+        const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+        return v[k];
+    }
+    std::unordered_map<const NavMeshAgent*, Seen> seen_;
+    std::vector<float> steps_, stepChanges_;
+};
+
+void CustomerStress(benchmark::State& state, bool fullRate) {
     const int customers = static_cast<int>(state.range(0));
     Log::SetQuiet(true);
     Application app;
+    if (fullRate) {
+        constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+        NavigationSystem::Of(app).SetReducedRatesFrom(kNever, kNever);
+    }
     CrowdRestaurant restaurant(app, customers, 17);
     // A minute of play: the first wave has been through and the crowd is spread out.
     for (int i = 0; i < 60 * 60; ++i) {
@@ -52,10 +112,13 @@ void BM_CustomerStress(benchmark::State& state) {
     }
     const std::int64_t stepsBefore = app.time().physicsStepCount;
     const std::int64_t returnedBefore = restaurant.Returned();
+    MotionWatch motion;
+    motion.Look(app);
     for (auto _ : state) {
         StressFrame(app);
         state.PauseTiming();
         restaurant.Tend();
+        motion.Look(app);
         state.ResumeTiming();
     }
     const CrowdRestaurant::StateCounts counts = restaurant.Count();
@@ -66,6 +129,12 @@ void BM_CustomerStress(benchmark::State& state) {
     state.counters["longestLine"] = counts.longestLine;
     state.counters["cashiersAtWork"] = counts.cashiersAtWork;
     state.counters["sections"] = restaurant.SectionCount();
+    state.counters["crowdRate"] = NavigationSystem::Of(app).crowdRate();
+    state.counters["stepMmP99"] = motion.StepMm(0.99);
+    state.counters["stepMmMax"] = motion.StepMm(1.0);
+    state.counters["stepChangeMmP50"] = motion.StepChangeMm(0.5);
+    state.counters["stepChangeMmP99"] = motion.StepChangeMm(0.99);
+    state.counters["returnedInWarmup"] = static_cast<double>(returnedBefore);
     const double seconds = static_cast<double>(state.iterations()) * kFrame;
     state.counters["checkoutsPerSecond"] =
         static_cast<double>(restaurant.Returned() - returnedBefore) / seconds;
@@ -75,7 +144,28 @@ void BM_CustomerStress(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * customers);
     Log::SetQuiet(false);
 }
-BENCHMARK(BM_CustomerStress)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_CustomerStress(benchmark::State& state) {
+    CustomerStress(state, false);
+}
+// A fixed five seconds of play, so that two builds (and callgrind runs) measure the same frames.
+BENCHMARK(BM_CustomerStress)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// The same crowds with every walker moved in every frame, for the cost and smoothness of the
+// reduced rates the larger ones walk at.
+void BM_CustomerStressFullRate(benchmark::State& state) {
+    CustomerStress(state, true);
+}
+BENCHMARK(BM_CustomerStressFullRate)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 // One measured frame. Instruction counts come from callgrind: the inclusive cost of this
 // function divided by the benchmark's iterations, e.g.

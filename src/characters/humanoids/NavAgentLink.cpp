@@ -45,7 +45,11 @@ void NavAgentLink::SetDestination(glm::vec3 point, bool canMove) {
     NavMeshAgent* agent = Agent();
     if (!agent) return;
     agent->SetEnabled(canMove);
-    if (DistSq(point, agent->destination()) > kSameDestinationSq) agent->SetDestination(point);
+    // Against the point last given, not the mesh point it was taken to: a point off the mesh
+    // (a holder on a table) given again would otherwise plan anew every frame, and the agent
+    // would creep toward it and never stand on its destination.
+    if (DistSq(point, agent->requestedDestination()) > kSameDestinationSq)
+        agent->SetDestination(point);
 }
 
 bool NavAgentLink::IsWalking() {

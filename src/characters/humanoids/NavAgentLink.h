@@ -44,7 +44,7 @@ public:
     void Setup(float angularSpeed, AvoidancePriorityRange range, float linearSpeed);
     void ApplySpeed(float linearSpeed);
     // Enables the agent exactly when the character may move, then walks to `point` unless
-    // it is the current destination give or take the threshold.
+    // it is the point last given give or take the threshold.
     void SetDestination(glm::vec3 point, bool canMove);
     // The path test of IsMoving: false only when the agent is off, or stands exactly on
     // its destination with no path pending.

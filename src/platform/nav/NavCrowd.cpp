@@ -181,6 +181,7 @@ NavCrowd::JoinResult NavCrowd::Join(NavMeshAgent& a) {
     if (index < 0) return JoinResult::NoRoom;
     a.crowdIndex_ = index;
     a.warnedOffMesh_ = false;
+    a.settleFromRef_ = 0;  // polygons of another mesh, or of another build of it
     a.sentSpeed_ = a.speed;
     a.sentAcceleration_ = a.acceleration;
     a.sentRadius_ = a.radius;
@@ -210,6 +211,7 @@ void NavCrowd::Leave(NavMeshAgent& a) {
 
 void NavCrowd::MeshChanged(const std::vector<NavMeshAgent*>& agents) {
     for (NavMeshAgent* a : agents) {
+        a->settleFromRef_ = 0;
         dtCrowdAgent* ag = AgentOf(*a);
         if (!ag) continue;
         const glm::vec3 velocity = V(ag->vel);
@@ -309,24 +311,87 @@ bool NavCrowd::Warp(NavMeshAgent& a, glm::vec3 p) {
     return true;
 }
 
-void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt) {
+void NavCrowd::Step(const std::vector<NavMeshAgent*>& agents, float dt, int rate) {
+    // At a reduced rate a walker is moved every `rate` frames, by those frames' time, one
+    // group of the walkers in each frame; standing agents are held every frame as at full
+    // rate.
+    rate = std::clamp(rate, 1, kMaxRate);
+    if (rate != rate_) {
+        // The groups are drawn anew: each starts its count from this frame (a walker may
+        // lose a frame or two of its way, once).
+        rate_ = rate;
+        groupClock_.fill(0.0f);
+    }
+    turn_ = (turn_ + 1) % rate_;
+    for (int g = 0; g < rate_; ++g) groupClock_[static_cast<std::size_t>(g)] += dt;
+    const bool reduced = rate_ > 1;
+    if (!reduced) groupClock_.fill(0.0f);
+    const float walkDt = reduced ? groupClock_[static_cast<std::size_t>(turn_)] : dt;
     for (NavMeshAgent* a : agents) {
         if (dtCrowdAgent* ag = AgentOf(*a)) {
-            PreStep(*a, *ag, dt);
+            if (!Resting(*a)) PreStep(*a, *ag, walkDt);
             SendParams(*a);
         }
     }
-    SitOut(agents, dt);
-    crowd_->update(dt, nullptr);
+    SitOut(agents, walkDt);
+    crowd_->update(walkDt, nullptr);
     ComeBack();
     for (NavMeshAgent* a : agents) {
-        if (dtCrowdAgent* ag = AgentOf(*a)) PostStep(*a, *ag, dt);
+        dtCrowdAgent* ag = AgentOf(*a);
+        if (!ag) continue;
+        if (Resting(*a)) {
+            Coast(*a, *ag, dt);
+            continue;
+        }
+        const glm::vec3 before = a->lastCrowdPos_;
+        PostStep(*a, *ag, dt);
+        // What the update made of its velocity (walls and shoves included): a walker held
+        // back by the one ahead of it in a line does not coast into it. (Adding half the
+        // change of velocity over the update halves the median change of step from frame to
+        // frame, but makes the worst ones larger.)
+        if (reduced) a->coastVelocity_ = (a->lastCrowdPos_ - before) / walkDt;
     }
+    if (reduced) groupClock_[static_cast<std::size_t>(turn_)] = 0.0f;
+}
+
+int NavCrowd::GroupOf(const NavMeshAgent& a) const {
+    return a.crowdIndex_ % rate_;
+}
+
+bool NavCrowd::Resting(const NavMeshAgent& a) const {
+    return rate_ > 1 && Moving(a.motion_) && GroupOf(a) != turn_;
+}
+
+// A walker the crowd does not move in this frame goes on as it went, so that it looks as
+// smooth as at full rate, and arrives when that reaches the end of its last leg. The crowd
+// takes it on from where it last put it.
+void NavCrowd::Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {
+    glm::vec3 step = a.coastVelocity_ * groupClock_[static_cast<std::size_t>(GroupOf(a))];
+    step.y = 0.0f;
+    if (a.motion_ == Motion::Approach) {
+        const float rest =
+            Dist2D(a.lastCrowdPos_, a.approachTarget_) - std::max(a.stoppingDistance, 0.0f);
+        // It would reach the end before its next update: it arrives now, as at full rate,
+        // standing exactly there with no velocity. One that stops short of its end stops
+        // where the crowd last put it, and until then coasts no further than that end.
+        const float length = glm::length(step);
+        if (length >= rest && a.stoppingDistance <= 0.0f) {
+            Arrive(a, ag);
+            return;
+        }
+        if (length > rest) step *= std::max(rest, 0.0f) / length;
+    }
+    const glm::vec3 p = a.lastCrowdPos_ + step + glm::vec3(0.0f, a.heightOffset_, 0.0f);
+    a.remaining_ = std::max(a.remaining_ - glm::distance(p, a.shown_), 0.0f);
+    a.shown_ = p;
+    a.transform().SetPosition(p);
+    Turn(a, a.velocity_, dt);
 }
 
 void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
     bodies_.clear();
     bodyAgents_.clear();
+    resting_.clear();
     for (NavMeshAgent* a : agents) {
         dtCrowdAgent* ag = AgentOf(*a);
         if (!ag) continue;
@@ -334,14 +399,21 @@ void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
         b.x = ag->npos[0];
         b.z = ag->npos[2];
         b.radius = ag->params.radius;
-        b.standing = !Moving(a->motion_) && ag->state == DT_CROWDAGENT_STATE_WALKING;
-        // A little over the fastest the step may move it: Detour's sampling allows 1 mm/s.
-        b.stride =
-            b.standing ? 0.0f : (std::max(Speed2D(ag->vel), ag->params.maxSpeed) + 0.01f) * dt;
-        b.push = CrowdReach::MaxPush(b.radius, maxRadius_,
-                                     std::max(Speed2D(ag->dvel), ag->params.maxSpeed));
+        if (Resting(*a) && ag->state == DT_CROWDAGENT_STATE_WALKING) {
+            // Out of this update: it neither moves nor is pushed, and the others see it
+            // where the crowd last put it, moving at its velocity.
+            ag->state = DT_CROWDAGENT_STATE_INVALID;
+            resting_.push_back(ag);
+        } else {
+            b.standing = !Moving(a->motion_) && ag->state == DT_CROWDAGENT_STATE_WALKING;
+            // A little over the fastest the step may move it: Detour's sampling allows 1 mm/s.
+            b.stride =
+                b.standing ? 0.0f : (std::max(Speed2D(ag->vel), ag->params.maxSpeed) + 0.01f) * dt;
+            b.push = CrowdReach::MaxPush(b.radius, maxRadius_,
+                                         std::max(Speed2D(ag->dvel), ag->params.maxSpeed));
+        }
         bodies_.push_back(b);
-        bodyAgents_.push_back(ag);
+        bodyAgents_.push_back(a);
     }
     reach_.Find(bodies_, untouchable_);
     sittingOut_.clear();
@@ -349,21 +421,35 @@ void NavCrowd::SitOut(const std::vector<NavMeshAgent*>& agents, float dt) {
         if (!untouchable_[i]) continue;
         // Out of Detour's update, still in its neighbour grid: the others see it and steer
         // round it as before.
-        bodyAgents_[i]->state = DT_CROWDAGENT_STATE_INVALID;
+        AgentOf(*bodyAgents_[i])->state = DT_CROWDAGENT_STATE_INVALID;
         sittingOut_.push_back(bodyAgents_[i]);
     }
 }
 
 void NavCrowd::ComeBack() {
-    for (dtCrowdAgent* ag : sittingOut_) {
+    for (NavMeshAgent* a : sittingOut_) {
+        dtCrowdAgent* ag = AgentOf(*a);
         ag->state = DT_CROWDAGENT_STATE_WALKING;
         // What the update does to an agent with no path, kept so that the next walk starts
         // from the same polygon: a spot on an edge between polygons settles into one of them.
-        ag->corridor.movePosition(ag->npos, mesh_->query(), crowd_->getFilter(0));
-        Set(ag->npos, V(ag->corridor.getPos()));
-        ag->corridor.reset(ag->corridor.getFirstPoly(), ag->npos);
+        // Only the corridor's polygon and spot count, and an agent standing still sits out
+        // on the same ones frame after frame.
+        const glm::vec3 from = V(ag->npos);
+        const dtPolyRef fromRef = ag->corridor.getFirstPoly();
+        const bool plain = ag->corridor.getPathCount() == 1 && V(ag->corridor.getPos()) == from;
+        if (!plain || fromRef == 0 || fromRef != a->settleFromRef_ || from != a->settleFrom_) {
+            ag->corridor.movePosition(ag->npos, mesh_->query(), crowd_->getFilter(0));
+            a->settleFromRef_ = plain ? fromRef : 0;
+            a->settleFrom_ = from;
+            a->settledRef_ = ag->corridor.getFirstPoly();
+            a->settled_ = V(ag->corridor.getPos());
+        }
+        Set(ag->npos, a->settled_);
+        ag->corridor.reset(a->settledRef_, ag->npos);
     }
     sittingOut_.clear();
+    for (dtCrowdAgent* ag : resting_) ag->state = DT_CROWDAGENT_STATE_WALKING;
+    resting_.clear();
 }
 
 void NavCrowd::PreStep(NavMeshAgent& a, dtCrowdAgent& ag, float dt) {

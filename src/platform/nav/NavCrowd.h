@@ -5,6 +5,7 @@
 // Internal to the navigation module (it includes Detour).
 #include <DetourCrowd.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -47,8 +48,12 @@ public:
     // Standing at p, path cleared, destination there. False when p is too far off.
     bool Warp(NavMeshAgent& agent, glm::vec3 p);
 
-    // One crowd update of dt seconds for these (registered) agents.
-    void Step(const std::vector<NavMeshAgent*>& agents, float dt);
+    // The most frames a walker may go between two crowd updates.
+    static constexpr int kMaxRate = 3;
+    // One frame of dt seconds for these (registered) agents. At a rate above 1 each walker
+    // is moved by the crowd every `rate` frames (a group of the walkers in each frame), and
+    // coasts between.
+    void Step(const std::vector<NavMeshAgent*>& agents, float dt, int rate = 1);
 
     // What every crowd of ours runs with, for a benchmark that drives Detour directly: the
     // parameters of an agent finding its way around others (avoidance on), and the
@@ -69,8 +74,13 @@ private:
     // and stays: only a walk uses it, and a new walk makes it anew.
     void PinBack(NavMeshAgent& a, dtCrowdAgent& ag);
     // Standing agents that no one can touch in this update sit it out (see NavCrowdReach).
+    // Also takes the walkers that rest in this frame (reduced rate) out of the update.
     void SitOut(const std::vector<NavMeshAgent*>& agents, float dt);
     void ComeBack();
+    int GroupOf(const NavMeshAgent& a) const;
+    // A walker whose group does not walk in this frame.
+    bool Resting(const NavMeshAgent& a) const;
+    void Coast(NavMeshAgent& a, dtCrowdAgent& ag, float dt);
     // Shows the agent at the mesh point p: exactly at `exact` when that is the same spot.
     void Show(NavMeshAgent& a, glm::vec3 p, glm::vec3 exact);
     void Halt(NavMeshAgent& a, NavMeshPathStatus status);
@@ -88,9 +98,14 @@ private:
     float maxRadius_ = 0.0f;
     CrowdReach reach_;
     std::vector<CrowdBody> bodies_;
-    std::vector<dtCrowdAgent*> bodyAgents_;
+    std::vector<NavMeshAgent*> bodyAgents_;
     std::vector<std::uint8_t> untouchable_;
-    std::vector<dtCrowdAgent*> sittingOut_;
+    std::vector<NavMeshAgent*> sittingOut_;
+    std::vector<dtCrowdAgent*> resting_;
+    int rate_ = 1;
+    int turn_ = 0;  // which group of the walkers walks in this frame (reduced rate)
+    // The time since each group last walked.
+    std::array<float, kMaxRate> groupClock_{};
 };
 
 }  // namespace bistro::platform

@@ -56,24 +56,37 @@ void CrowdReach::Find(const std::vector<CrowdBody>& bodies,
     fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (std::uint32_t i = 0; i < n; ++i) sorted_[fill_[cellOf_[i]]++] = i;
 
+    // Each pair once: a body with those after it in its own cell, and with every body in
+    // the four cells after its own (east, and the three to the north).
+    reach_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        reach_[i] = bodies[i].stride + (kRoundsThatMatter - 1) * bodies[i].push;
     pairs_.clear();
-    for (std::uint32_t i = 0; i < n; ++i) {
+    auto consider = [&](std::uint32_t i, std::uint32_t j) {
         const CrowdBody& a = bodies[i];
-        const std::uint32_t cx = cellOf_[i] % columns, cz = cellOf_[i] / columns;
-        const float reachA = a.stride + (kRoundsThatMatter - 1) * a.push;
-        for (std::uint32_t z = cz == 0 ? 0 : cz - 1; z <= std::min(cz + 1, rows - 1); ++z) {
-            for (std::uint32_t x = cx == 0 ? 0 : cx - 1; x <= std::min(cx + 1, columns - 1); ++x) {
-                const std::uint32_t c = z * columns + x;
-                for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                    const std::uint32_t j = sorted_[k];
-                    if (j <= i) continue;
-                    const CrowdBody& b = bodies[j];
-                    const float reachB = b.stride + (kRoundsThatMatter - 1) * b.push;
-                    const float limit = a.radius + b.radius + reachA + reachB + kSlack;
-                    const float ddx = a.x - b.x, ddz = a.z - b.z;
-                    if (ddx * ddx + ddz * ddz > limit * limit) continue;
-                    pairs_.push_back(i);
-                    pairs_.push_back(j);
+        const CrowdBody& b = bodies[j];
+        const float limit = a.radius + b.radius + reach_[i] + reach_[j] + kSlack;
+        const float ddx = a.x - b.x, ddz = a.z - b.z;
+        if (ddx * ddx + ddz * ddz > limit * limit) return;
+        pairs_.push_back(i);
+        pairs_.push_back(j);
+    };
+    for (std::uint32_t cz = 0; cz < rows; ++cz) {
+        for (std::uint32_t cx = 0; cx < columns; ++cx) {
+            const std::uint32_t c = cz * columns + cx;
+            for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                const std::uint32_t i = sorted_[k];
+                for (std::uint32_t l = k + 1; l < cellStart_[c + 1]; ++l) consider(i, sorted_[l]);
+                const auto other = [&](std::uint32_t x, std::uint32_t z) {
+                    const std::uint32_t d = z * columns + x;
+                    for (std::uint32_t l = cellStart_[d]; l < cellStart_[d + 1]; ++l)
+                        consider(i, sorted_[l]);
+                };
+                if (cx + 1 < columns) other(cx + 1, cz);
+                if (cz + 1 < rows) {
+                    if (cx > 0) other(cx - 1, cz + 1);
+                    other(cx, cz + 1);
+                    if (cx + 1 < columns) other(cx + 1, cz + 1);
                 }
             }
         }

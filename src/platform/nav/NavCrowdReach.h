@@ -44,6 +44,7 @@ private:
     // The bodies bucketed in square cells at least as wide as the reach (counting sort).
     std::vector<std::uint32_t> cellOf_, cellStart_, sorted_, fill_;
     std::vector<std::uint32_t> pairs_;  // i, j for each pair near enough to matter
+    std::vector<float> reach_;          // how far each may go by the start of the last round
     std::vector<float> moved_, next_;
 };
 

@@ -62,6 +62,9 @@ public:
     bool Warp(glm::vec3 position);
 
     glm::vec3 destination() const { return destination_; }
+    // The point last given to SetDestination (destination() is the mesh point it was taken
+    // to); the agent's own spot after ResetPath or Warp.
+    glm::vec3 requestedDestination() const { return requested_; }
     // True from SetDestination until the path to it is known.
     bool pathPending() const { return motion_ == Motion::Pending; }
     // True while following a path to the destination.
@@ -131,11 +134,17 @@ private:
     bool approachIsGoal_ = false;
     glm::vec3 pin_{0.0f};  // where a standing agent is held, on the mesh
     std::uint32_t pinRef_ = 0;
+    // A standing agent's spot as the update settles it into one polygon (see
+    // NavCrowd::ComeBack): from (settleFromRef_, settleFrom_) to (settledRef_, settled_).
+    // Settling the same spot again gives the same result, so it is done once.
+    std::uint32_t settleFromRef_ = 0, settledRef_ = 0;
+    glm::vec3 settleFrom_{0.0f}, settled_{0.0f};
     glm::vec3 shown_{0.0f};  // the position last written to the transform
     glm::vec3 lastCrowdPos_{0.0f};
     float heightOffset_ = 0.0f;  // the caller's height above the mesh's, within its precision
     float remaining_ = 0.0f;
     glm::vec3 velocity_{0.0f};
+    glm::vec3 coastVelocity_{0.0f};  // how it went in its last crowd update (half rate)
     // The crowd parameters last sent, to notice designer changes.
     float sentSpeed_ = -1.0f, sentAcceleration_ = -1.0f, sentRadius_ = -1.0f, sentHeight_ = -1.0f;
     int sentPriority_ = -1;

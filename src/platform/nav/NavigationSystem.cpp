@@ -116,6 +116,11 @@ std::size_t NavigationSystem::agentCount() const {
     return impl_->agents.size();
 }
 
+int NavigationSystem::crowdRate() const {
+    const std::size_t n = impl_->agents.size();
+    return n >= thirdRateFrom_ ? 3 : n >= halfRateFrom_ ? 2 : 1;
+}
+
 std::size_t NavigationSystem::agentsOnMesh() const {
     return static_cast<std::size_t>(
         std::count_if(impl_->agents.begin(), impl_->agents.end(),
@@ -144,7 +149,7 @@ void NavigationSystem::OnAfterUpdate(float deltaTime) {
             m.Join(*a);
         }
     }
-    if (deltaTime > 0.0f && m.crowd) m.crowd->Step(m.agents, deltaTime);
+    if (deltaTime > 0.0f && m.crowd) m.crowd->Step(m.agents, deltaTime, crowdRate());
 }
 
 void NavigationSystem::OnEndOfFrame() {

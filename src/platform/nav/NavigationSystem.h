@@ -39,6 +39,20 @@ public:
     std::size_t agentCount() const;  // enabled agents
     std::size_t agentsOnMesh() const;
 
+    // With many agents the crowd moves each walker only every second (from kHalfRateFrom
+    // enabled agents) or third frame (from kThirdRateFrom), one group of the walkers in
+    // each frame by those frames' time, and lets it coast on its way in between; standing
+    // agents are held every frame, and arrival stays exact. A restaurant's staff and
+    // guests stay well under both.
+    static constexpr std::size_t kHalfRateFrom = 256;
+    static constexpr std::size_t kThirdRateFrom = 768;
+    void SetReducedRatesFrom(std::size_t half, std::size_t third) {
+        halfRateFrom_ = half;
+        thirdRateFrom_ = third;
+    }
+    // Every how many frames a walker is moved with the enabled agents there are now.
+    int crowdRate() const;
+
     std::optional<NavMeshHit> SamplePosition(glm::vec3 point, float maxDistance) const;
     std::optional<NavMeshHit> Raycast(glm::vec3 from, glm::vec3 to) const;
     NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) const;
@@ -59,6 +73,8 @@ private:
     bool Warp(NavMeshAgent& agent, glm::vec3 position);
 
     std::unique_ptr<Impl> impl_;
+    std::size_t halfRateFrom_ = kHalfRateFrom;
+    std::size_t thirdRateFrom_ = kThirdRateFrom;
 };
 
 }  // namespace bistro::platform

@@ -93,6 +93,30 @@ TEST_F(NavMovementTest, ANearlyEqualDestinationIsDroppedAndCanMoveSwitchesTheAge
     EXPECT_TRUE(m->IsMoving());
 }
 
+// Staff head for a table's holder, a point off the mesh, every frame: the agent walks to the
+// nearest mesh point and must stand there, done, instead of planning anew each frame and
+// creeping toward it for good.
+TEST_F(NavMovementTest, AnOffMeshPointGivenEveryFrameIsWalkedToOnceAndStoodOn) {
+    Movement_NavMesh* m = Walker("Porter", {-4, 0, -4});
+    Step();
+    const glm::vec3 holder(0, 0, 0);  // inside the table
+    int frames = 0;
+    do {
+        m->SetDestination(holder);
+        Step();
+    } while (m->IsMoving() && ++frames < 400);
+    ASSERT_LT(frames, 400) << "still moving, " << glm::distance(Pos(m), holder) << " m off";
+    const glm::vec3 there = Pos(m);
+    EXPECT_EQ(there, m->Agent()->destination());
+    EXPECT_GT(glm::length(there), 0.9f);  // outside the table
+    for (int i = 0; i < 30; ++i) {
+        m->SetDestination(holder);
+        EXPECT_FALSE(m->IsMoving()) << i;
+        Step();
+    }
+    EXPECT_EQ(Pos(m), there);
+}
+
 TEST_F(NavMovementTest, SpeedReachesTheAgentWithAccelerationForOneSecondToFullSpeed) {
     Movement::SetSpeedMultiplier(2.0f);
     Movement_NavMesh* m = Walker("Worker", {-4, 0, -4}, [](Movement_NavMesh& n) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshQuery.h"
@@ -305,6 +307,68 @@ TEST_F(NavAgentTest, StoppingDistanceStopsShort) {
     ASSERT_GT(StepUntil([&] { return !agent->hasPath() && !agent->pathPending(); }, 400), 0);
     EXPECT_NEAR(Pos(agent).x, -3.0f, 0.1f);
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
+}
+
+// With reduced rates from a single agent on, the crowd moves each walker every second or
+// third frame; in between it coasts. Each walker must still move in every frame (no 30 or
+// 20 Hz judder), never faster than it may, arrive exactly on its destination about when it
+// would at full rate, and a standing agent must hold its spot as walkers pass.
+TEST_F(NavAgentTest, AtReducedRatesWalkersMoveEveryFrameAndStillArriveExactly) {
+    const glm::vec3 starts[] = {{-6, 0, 0}, {-6, 0, 2}, {-8, 0, 7}, {-8, 0, -7}};
+    const glm::vec3 ends[] = {{6, 0, 0}, {6, 0, -2}, {-2, 0, 7}, {6, 0, -7}};
+    constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+    int fullRateFrames = 0;
+    for (const int rate : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "every " << rate << " frames");
+        NavigationSystem::Of(app).SetReducedRatesFrom(rate >= 2 ? 1 : kNever,
+                                                      rate >= 3 ? 1 : kNever);
+        // A frame at the default top speed. A walker speeding up coasts on its average
+        // velocity over the last update, and the next update catches up: by rate - 1 frames
+        // of what the default acceleration adds over rate frames.
+        const float k = static_cast<float>(rate);
+        const float maxStep = 3.5f * kDt + (k - 1.0f) * k * 8.0f * kDt * kDt + 1e-3f;
+        NavMeshAgent* waiter = Agent("Waiter", glm::vec3(-5, 0, 7));
+        std::vector<NavMeshAgent*> walkers;
+        for (const glm::vec3& p : starts) walkers.push_back(Agent("Walker", p));
+        ASSERT_EQ(NavigationSystem::Of(app).crowdRate(), rate);
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            ASSERT_TRUE(walkers[i]->SetDestination(ends[i]));
+        std::vector<glm::vec3> last(walkers.size());
+        std::transform(walkers.begin(), walkers.end(), last.begin(), Pos);
+        float longest = 0.0f;
+        int stills = 0;
+        const int frames = StepUntil(
+            [&] {
+                return std::all_of(walkers.begin(), walkers.end(),
+                                   [](const NavMeshAgent* w) { return Arrived(w); });
+            },
+            600,
+            [&] {
+                for (std::size_t i = 0; i < walkers.size(); ++i) {
+                    const float step = glm::distance(Pos(walkers[i]), last[i]);
+                    if (walkers[i]->hasPath()) {
+                        longest = std::max(longest, step);
+                        if (step < 1e-4f) ++stills;
+                    }
+                    last[i] = Pos(walkers[i]);
+                }
+            });
+        ASSERT_GT(frames, 0);
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_LT(DistSq(Pos(walkers[i]), ends[i]), 1e-10f) << i;
+            EXPECT_EQ(walkers[i]->velocity(), glm::vec3(0.0f)) << i;
+        }
+        EXPECT_LE(longest, maxStep);
+        EXPECT_LE(stills, 4 * rate);  // the first frames, waiting for their paths
+        EXPECT_EQ(Pos(waiter), glm::vec3(-5, 0, 7));
+        if (rate == 1) {
+            fullRateFrames = frames;
+        } else {
+            EXPECT_NEAR(frames, fullRateFrames, 2 * rate);
+        }
+        waiter->sceneObject().SetActive(false);
+        for (NavMeshAgent* w : walkers) w->sceneObject().SetActive(false);
+    }
 }
 
 TEST_F(NavAgentTest, ACrowdLargerThanItsFirstSizeKeepsEveryAgentInPlace) {
