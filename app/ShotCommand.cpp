@@ -203,6 +203,10 @@ int RunShot(const ShotArgs& args) {
     Application app(std::move(config));
     if (args.world > 0) app.prefs().SetInt("CurrentWorldIndex", args.world - 1);
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
+    // A world that does not load leaves the boot scene on screen: no picture of the game.
+    std::string loadError;
+    const EventConnection loadFailed =
+        app.SceneLoadFailed.Connect([&](const std::string& e) { loadError = e; });
     if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
         return 1;
@@ -220,13 +224,18 @@ int RunShot(const ShotArgs& args) {
     // Asked after the first frame at the earliest: its activations hide the overlays.
     const long long askAfter =
         screen && screen->leadSeconds > 0.0f ? frames - std::llround(screen->leadSeconds / dt) : 0;
-    for (long long i = 0; i < frames; ++i) {
+    for (long long i = 0; i < frames && loadError.empty(); ++i) {
         app.Frame(dt);
         if (!opened && i >= askAfter) opened = screen->open(app);
         // Particles age with every frame even though only the last one is drawn.
         if (i + 1 < frames)
             (*renderer)->builder().Build(app, static_cast<float>(px.x) / static_cast<float>(px.y),
                                          dt, scratch);
+    }
+    if (!loadError.empty()) {
+        std::cerr << "bistro: " << loadError << "; no picture written\n";
+        app.Quit();
+        return 1;
     }
     if (!opened) {
         std::cerr << "bistro: the screen \"" << args.screen << "\" did not open within "

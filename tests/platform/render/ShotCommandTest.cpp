@@ -54,6 +54,24 @@ TEST(ShotCommand, BadArgumentsGiveOneLineAndExitTwo) {
     }
 }
 
+// A picture of the boot scene is no picture of the game: the command fails instead.
+TEST(ShotCommand, AWorldThatDoesNotLoadWritesNoPictureAndExitsOne) {
+    std::string why;
+    if (!bistro::platform::rendertest::OpenTestWindow(16, 16, why))
+        GTEST_SKIP() << "no GL context: " << why;
+    namespace fs = std::filesystem;
+    bistro::test::TempDir data;
+    fs::copy(BISTRO_DATA_DIR, data.path(), fs::copy_options::recursive);
+    const fs::path world = data.path() / "scenes" / "World1.json";
+    fs::resize_file(world, fs::file_size(world) / 2);
+    const fs::path png = data.path() / "shot.png";
+    const CommandRun r = RunBistro("shot --size 90x160 --after 2 --out " + png.string() +
+                                   " --data " + data.path().string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("World1"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(png)) << r.out;
+}
+
 TEST(ShotCommand, HelpListsTheNamedScreensAndAnUnknownOneIsRefused) {
     const CommandRun help = RunBistro("shot --help");
     EXPECT_EQ(help.exitCode, 0);
