@@ -6,6 +6,7 @@
 
 #include "ads/InterstitialManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 
 namespace bistro::ads {
@@ -17,7 +18,10 @@ bool InterstitialCountdown::ShouldBeVisible() const {
 
 void InterstitialCountdown::SetIsVisible(bool visible) {
     isVisible_ = visible;
-    if (platform::Animator* a = animator.Get()) a->SetBool("Visible", visible);
+    if (platform::Animator* a = animator.Get())
+        a->SetBool("Visible", visible);
+    else if (platform::Text* t = text.Get())
+        t->sceneObject().SetActive(visible);  // no animation to fade it: show and hide at once
     if (!visible) SetText(0);
 }
 

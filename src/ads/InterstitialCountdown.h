@@ -18,8 +18,10 @@ class InterstitialCountdown final : public platform::Component {
 public:
     static constexpr const char* kClassName = "InterstitialCountdown";
 
-    float showDuration = 5.0f;                   // game seconds [Limit: >= 0]
-    platform::Ref<platform::Animator> animator;  // bool parameter "Visible"
+    float showDuration = 5.0f;  // game seconds [Limit: >= 0]
+    // Its bool parameter "Visible" shows and hides the countdown; without one, the text's
+    // object is shown and hidden.
+    platform::Ref<platform::Animator> animator;
     platform::Ref<platform::Text> text;
 
     bool IsVisible() const { return isVisible_; }

@@ -143,9 +143,10 @@ protected:
         ASSERT_NE(remote, nullptr);
         remote->remoteObject.startDelay = 30;
         remote->remoteObject.interval = 100;
-        SceneObject* o = app.activeScene()->CreateObject("Interstitials");
-        manager = o->AddComponentWith<InterstitialManager>(
-            [&](InterstitialManager& m) { m.remote = remote; });
+        // The shipped manager, brought to a known point of its timer.
+        manager = InterstitialManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        manager->Timer = 30;
         showed = InterstitialManager::Showed().Connect([this] { ++showedCount; });
     }
     void Step(float seconds) {
@@ -168,6 +169,15 @@ TEST_F(ShippedGame, TheCountdownRestartsAfterACompletedRewardedAd) {
     ASSERT_EQ(ads::AdsManager::ViewedRewardedAdCount(), 1);
     // 30 s of start delay would have left about 14 s; the rewarded ad restarted the interval.
     EXPECT_NEAR(manager->Timer, 100 - 1, 0.1);
+    auto* countdown = app.FindObjectOfType<InterstitialCountdown>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->IsVisible());
+    // The shipped countdown warns in the last seconds before the request.
+    Step(95.5f);
+    EXPECT_TRUE(countdown->IsVisible());
+    ASSERT_TRUE(countdown->text);
+    EXPECT_EQ(countdown->text->text, "Ad in 4");
+    EXPECT_TRUE(countdown->text->sceneObject().activeInHierarchy());
 }
 
 TEST_F(ShippedGame, AShownInterstitialIsCountedAndAFailedOneIsNot) {

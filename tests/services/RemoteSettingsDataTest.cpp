@@ -78,8 +78,8 @@ TEST_F(RemoteSettingsDataTest, TheShippedDefaultsAreLoadedFromData) {
 
     EXPECT_EQ(speed->DefaultSpeed(), 5.0f);
     EXPECT_EQ(speed->Multiplier(), 1.5f);
-    EXPECT_EQ(interstitial->StartDelay(), 120.0f);
-    EXPECT_EQ(interstitial->Interval(), 90.0f);
+    EXPECT_EQ(interstitial->StartDelay(), 300.0f);
+    EXPECT_EQ(interstitial->Interval(), 240.0f);
     EXPECT_EQ(interstitial->Countdown(), 3);
     EXPECT_EQ(rewarded->RefillCount(), 5);
     EXPECT_EQ(rewarded->UnlockableCountPerSession(), 3);
