@@ -24,9 +24,14 @@ public:
     // The class name that the remote engine list names this engine by.
     virtual const char* EngineName() const = 0;
 
+    // Taken by value: an engine keeps the callback until its ad ends. A placeholder drops it,
+    // which is safe because the manager only asks an engine whose ad is Ready.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowRewardedAd(RewardedCallback /*completed*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowInterstitialAd(InterstitialCallback /*finished*/) {}
     // onHide runs when the banner leaves the screen, whether hidden or lost.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowBannerAd(std::function<void()> /*onHide*/) {}
     virtual void HideBannerAd() {}
 

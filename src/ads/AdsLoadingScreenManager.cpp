@@ -19,11 +19,11 @@ AdsLoadingScreenManager* AdsLoadingScreenManager::Instance() {
 }
 
 void AdsLoadingScreenManager::Show() {
-    if (AdsLoadingScreenManager* m = Instance()) m->_Show();
+    if (AdsLoadingScreenManager* m = Instance()) m->ShowNow();
 }
 
 void AdsLoadingScreenManager::Hide() {
-    if (AdsLoadingScreenManager* m = Instance()) m->_Hide();
+    if (AdsLoadingScreenManager* m = Instance()) m->HideNow();
 }
 
 void AdsLoadingScreenManager::OnCreated() {
@@ -39,20 +39,20 @@ void AdsLoadingScreenManager::OnDestroyed() {
 // A full-screen ad pauses the game on phones; whatever brought the game back, the ad
 // is over.
 void AdsLoadingScreenManager::OnApplicationPause(bool /*paused*/) {
-    _Hide();
+    HideNow();
 }
 
 void AdsLoadingScreenManager::SetContentActive(bool active) {
     if (platform::SceneObject* c = content.Get()) c->SetActive(active);
 }
 
-void AdsLoadingScreenManager::_Show() {
+void AdsLoadingScreenManager::ShowNow() {
     if (isShowing_) return;
     isShowing_ = true;
     sequence_ = StartSequence("TimeOut", TimeOut());
 }
 
-void AdsLoadingScreenManager::_Hide() {
+void AdsLoadingScreenManager::HideNow() {
     if (!isShowing_) return;
     StopSequence(sequence_);
     SetContentActive(false);

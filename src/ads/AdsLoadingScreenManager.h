@@ -26,8 +26,9 @@ public:
     static void Hide();
 
     bool isShowing() const { return isShowing_; }
-    void _Show();
-    void _Hide();
+    // What Show and Hide do on the instance.
+    void ShowNow();
+    void HideNow();
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -3,6 +3,7 @@
 // and through the shipped game where a rewarded ad really completes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,6 @@ constexpr float kDt = 0.05f;
 
 class Switch final : public frame::Condition {
 public:
-    static constexpr const char* kClassName = "TestSwitch";
     bool on = true;
     bool ConditionMet() override { return on; }
     void Set(bool value) {
@@ -59,7 +59,7 @@ protected:
             [&](InterstitialManager& m) { m.remote = remote; });
     }
     void Step(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) app.Frame(kDt);
+        for (int i = 0; i < std::lround(seconds / kDt); ++i) app.Frame(kDt);
     }
 
     std::vector<double> requests;
@@ -150,7 +150,7 @@ protected:
         showed = InterstitialManager::Showed().Connect([this] { ++showedCount; });
     }
     void Step(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) app.Frame(0.02f);
+        for (int i = 0; i < std::lround(seconds / 0.02f); ++i) app.Frame(0.02f);
     }
 
     int showedCount = 0;
