@@ -18,6 +18,9 @@
 #include "platform/input/Screen.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/ConsentService.h"
+#include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/Toast.h"
 #include "platform/sdk/ToastOverlay.h"
 #include "platform/ui/Font.h"
@@ -264,6 +267,11 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         const glm::ivec2 px = (*window)->drawableSize();
         Screen::Of(app).SetSize(px.x, px.y);
     }
+    // A player is at the window: consent is asked in a dialog, and ads wait for the close
+    // buttons.
+    ConsentService::Set(app, std::make_unique<DesktopConsent>(app, true));
+    AdNetwork::Set(app,
+                   std::make_unique<HouseAdNetwork>(app, HouseAdSettings::FromEnvironment(), true));
     if (Status st = game::StartGame(app); !st.ok()) {
         std::cerr << "bistro: " << st.error() << "\n";
         return 1;
@@ -301,6 +309,7 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         const glm::ivec2 px = (*window)->drawableSize();
         ui.Clear();
         UiDrawListBuilder::Build(app, ui);
+        DrawAds(app, ui, px);
         DrawToast(app, ui, px);
         if (app.isPaused()) PausedOverlay(ui, px);
         (*renderer)->Draw(app, px.x, px.y, app.isPaused() ? 0.0f : app.time().deltaTime, &ui);

@@ -19,6 +19,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/ToastOverlay.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiDrawListBuilder.h"
@@ -245,6 +246,7 @@ int RunShot(const ShotArgs& args) {
     }
     UiDrawList ui;
     UiDrawListBuilder::Build(app, ui);
+    DrawAds(app, ui, px);
     DrawToast(app, ui, px);
     const RenderStats stats = (*renderer)->Draw(app, px.x, px.y, dt, &ui);
     const auto pixels = (*renderer)->ReadPixels(px.x, px.y);

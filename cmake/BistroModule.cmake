@@ -39,6 +39,7 @@ set(BISTRO_UNITY_ALONE
   Steering.cpp                                # Flat(), as in PlayerBrain.cpp
   MeshShapes.cpp NavMeshBuilder.cpp           # kPi, as in ui/SpriteShapeBuilder.h
   ParticleSimulator.cpp                       # ToVec(), as in RenderListBuilder.cpp
+  AdOverlay.cpp                               # kPi and shape helpers, as in ui/SpriteShapeBuilder.h
 )
 function(bistro_unity_exclusions srcs)
   foreach(src IN LISTS srcs)

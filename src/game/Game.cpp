@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/AdsClasses.h"
 #include "autoplay/AutoplayClasses.h"
 #include "characters/CharactersClasses.h"
 #include "characters/HumanoidClasses.h"
@@ -67,6 +68,7 @@ void RegisterAllClasses() {
     presentation::RegisterPanelClasses();
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
+    ads::RegisterAdsClasses();
     engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }

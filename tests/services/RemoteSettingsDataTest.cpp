@@ -78,8 +78,8 @@ TEST_F(RemoteSettingsDataTest, TheShippedDefaultsAreLoadedFromData) {
 
     EXPECT_EQ(speed->DefaultSpeed(), 5.0f);
     EXPECT_EQ(speed->Multiplier(), 1.5f);
-    EXPECT_EQ(interstitial->StartDelay(), 120.0f);
-    EXPECT_EQ(interstitial->Interval(), 90.0f);
+    EXPECT_EQ(interstitial->StartDelay(), 300.0f);
+    EXPECT_EQ(interstitial->Interval(), 240.0f);
     EXPECT_EQ(interstitial->Countdown(), 3);
     EXPECT_EQ(rewarded->RefillCount(), 5);
     EXPECT_EQ(rewarded->UnlockableCountPerSession(), 3);
@@ -88,7 +88,7 @@ TEST_F(RemoteSettingsDataTest, TheShippedDefaultsAreLoadedFromData) {
     EXPECT_GT(rewarded->FrenzyInterval(), 0.0f);
     EXPECT_EQ(idle->GetMaxIncomeAmount(2), 1500);
     EXPECT_EQ(trigger->GetPrice(0), -1);
-    EXPECT_EQ(engines->Engines(), std::vector<std::string>{"VideoNetworkAdEngine"});
+    EXPECT_EQ(engines->Engines(), std::vector<std::string>{"AdMobEngine"});
     EXPECT_FALSE(network->Enabled());
     EXPECT_EQ(network->RequiredSessionCount(), 3);
     EXPECT_TRUE(rateUs->W2_afterCookingDish2());
