@@ -7,10 +7,8 @@
 #include <iostream>
 #include <memory>
 
-#include "PromoSample.h"
 #include "autoplay/AutoPlayer.h"
 #include "characters/input/JoystickDisplay.h"
-#include "engagement/promo/PromoVideoPlayer.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
@@ -39,31 +37,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-namespace {
-
-// The promotional screens show a sample game's banner and video, painted in code into the
-// shot's save as if downloaded, so that they can be pictured without a network. They open
-// shortly before the picture: the video so that it shows a frame past its first, the banner
-// a second before, ahead of the autoplayer's steering finger tapping it.
-void AddPromoShotScreens() {
-    auto open = [](bool video) {
-        return [video](Application&) {
-            auto* promo = engagement::PromoVideoPlayer::Instance();
-            return promo && (video ? promo->ShowVideo() : promo->ShowBanner());
-        };
-    };
-    ShotScreens::Global().Add({"promo-banner",
-                               "a promotional banner (a sample game's, painted in code)",
-                               open(false), 1.0f, WritePromoSample});
-    ShotScreens::Global().Add({"promo-video",
-                               "the promotional video mode, playing a sample game's video",
-                               open(true), 0.2f, WritePromoSample});
-}
-
-}  // namespace
-
 std::string ShotScreenList() {
-    AddPromoShotScreens();
     std::string text;
     for (const ShotScreen& s : ShotScreens::Global().all())
         text += "  " + s.name + std::string(s.name.size() < 22 ? 22 - s.name.size() : 1, ' ') +
@@ -128,7 +102,6 @@ int RunShot(const ShotArgs& args) {
         std::cerr << "bistro: shot needs --out FILE.png\n";
         return 2;
     }
-    AddPromoShotScreens();
     const ShotScreen* screen = nullptr;
     if (!args.screen.empty()) {
         screen = ShotScreens::Global().Find(args.screen);

@@ -4,6 +4,7 @@
 #include "engagement/network/NetworkConnectionChecker.h"
 #include "engagement/network/NetworkConnectionScreen.h"
 #include "engagement/promo/Condition_PromoBannerNotShown.h"
+#include "engagement/promo/PromoSample.h"
 #include "engagement/promo/PromoVideoPlayer.h"
 #include "frame/scheduling/FrameSchedulingClasses.h"
 #include "platform/core/Application.h"
@@ -31,6 +32,22 @@ void RegisterEngagementClasses() {
              return true;
          },
          0.0f, nullptr});
+    // A sample game's banner and video, painted into the shot's save as if downloaded, so
+    // that they can be pictured without a network. They open shortly before the picture: the
+    // video so that it shows a frame past its first, the banner a second before, ahead of the
+    // autoplayer's steering finger tapping it.
+    const auto promoOpener = [](bool video) {
+        return [video](platform::Application&) {
+            PromoVideoPlayer* promo = PromoVideoPlayer::Instance();
+            return promo && (video ? promo->ShowVideo() : promo->ShowBanner());
+        };
+    };
+    platform::ShotScreens::Global().Add({"promo-banner",
+                                         "a promotional banner (a sample game's, painted in code)",
+                                         promoOpener(false), 1.0f, WritePromoSample});
+    platform::ShotScreens::Global().Add(
+        {"promo-video", "the promotional video mode, playing a sample game's video",
+         promoOpener(true), 0.2f, WritePromoSample});
     frame::RegisterFrameSchedulingClasses();
     platform::RegisterUiClasses();
     r.AddComponent<platform::VideoPlayer>();

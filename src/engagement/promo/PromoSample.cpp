@@ -1,4 +1,4 @@
-#include "PromoSample.h"
+#include "engagement/promo/PromoSample.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "platform/video/TheoraEncoder.h"
 #include "platform/visual/ImageCodec.h"
 
-namespace bistro::app {
+namespace bistro::engagement {
 
 namespace {
 
@@ -97,4 +97,4 @@ platform::Status WritePromoSample(const std::filesystem::path& saveDir) {
     return folder.Store(folder.IndexPath(), engagement::WritePromoIndex({entry}));
 }
 
-}  // namespace bistro::app
+}  // namespace bistro::engagement

@@ -6,8 +6,8 @@
 
 #include "platform/core/Result.h"
 
-namespace bistro::app {
+namespace bistro::engagement {
 
 platform::Status WritePromoSample(const std::filesystem::path& saveDir);
 
-}  // namespace bistro::app
+}  // namespace bistro::engagement
