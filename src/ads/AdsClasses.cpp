@@ -1,6 +1,7 @@
 #include "ads/AdsClasses.h"
 
 #include "ads/AdMobEngine.h"
+#include "ads/AdMobManualConsentFormButton.h"
 #include "ads/AdPlayerStopper.h"
 #include "ads/AdsLoadingScreenManager.h"
 #include "ads/AdsManager.h"
@@ -95,6 +96,7 @@ void RegisterAdsClasses() {
     r.AddComponent<InterstitialCountdown>();
     r.AddComponent<BannerAdManager>();
     r.AddComponent<AdPlayerStopper>();
+    r.AddComponent<AdMobManualConsentFormButton>();
     AddShotScreens();
 }
 

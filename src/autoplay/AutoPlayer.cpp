@@ -16,7 +16,7 @@ AutoPlayer& AutoPlayer::Install(Application& app) {
     return app.AddSystem(std::make_unique<AutoPlayer>(app));
 }
 
-AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app) {
+AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), promoTap_(app) {
     unlocked_ = progression::Unlockable::StaticUnlocked().Connect([this](const std::string& id) {
         report_.unlocks.push_back({id, app_.time().time});
         brain_.Invalidate();
@@ -28,6 +28,7 @@ AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app) {
 
 void AutoPlayer::OnEndOfFrame() {
     brain_.Tick();
+    promoTap_.Tick();
     WatchPurse();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/PointerOverInterface.h"
 
 namespace bistro::platform {
 
@@ -33,6 +34,9 @@ ConsentSlot& ConsentSlotOf(Application& app) {
     if (!slot.tickerAdded) {
         slot.tickerAdded = true;
         app.AddSystem(std::make_unique<ConsentTicker>(slot));
+        // The dialog dims the whole game: every press is its own.
+        ScreenCovers::Add(
+            app, [&slot](glm::vec2) { return slot.service && slot.service->FormShowing(); });
     }
     return slot;
 }
