@@ -27,7 +27,11 @@ AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), promoTap_(app
 }
 
 void AutoPlayer::OnEndOfFrame() {
-    brain_.Tick();
+    // A player who sees the promotional banner stops steering to look at it, then taps it.
+    if (PromoBannerTap::BannerUp())
+        brain_.GetSteering().Release();
+    else
+        brain_.Tick();
     promoTap_.Tick();
     WatchPurse();
 }

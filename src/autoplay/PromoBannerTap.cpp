@@ -10,6 +10,11 @@ namespace bistro::autoplay {
 
 using namespace bistro::platform;
 
+bool PromoBannerTap::BannerUp() {
+    const engagement::PromoVideoPlayer* player = engagement::PromoVideoPlayer::Instance();
+    return player && player->IsBannerShown();
+}
+
 void PromoBannerTap::Tick() {
     Pointer& pointer = Pointer::Of(app_);
     if (fingerDown_) {

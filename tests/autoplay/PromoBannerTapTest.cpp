@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/PromoBannerTap.h"
 #include "engagement/promo/PromoSample.h"
 #include "engagement/promo/PromoVideoPlayer.h"
@@ -32,14 +33,12 @@ TEST(PromoBannerTapTest, AShownBannerIsTappedOnceLookedAtAndItsPageIsOnlyLogged)
     ASSERT_TRUE(test::BootWorld1(app));
     auto* opener = dynamic_cast<RecordingUrlOpener*>(&UrlOpener::Of(app));
     ASSERT_NE(opener, nullptr) << "a headless run must not start a browser";
-    PromoBannerTap tap(app);
+    // The autoplayer plays on meanwhile: its steering finger must not be what taps.
+    const PromoBannerTap& tap = autoplay::AutoPlayer::Install(app).PromoTap();
     const auto step = [&](double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) {
-            app.Frame(0.02f);
-            tap.Tick();
-        }
+        for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) app.Frame(0.02f);
     };
-    step(1.0);
+    step(5.0);
     EXPECT_EQ(tap.taps(), 0) << "nothing to tap while no banner shows";
 
     ScopedLogCapture log;
