@@ -29,10 +29,10 @@ const glm::vec3 kSteel = Rgb(0xC8CCD2), kSteelDark = Rgb(0x7D838C), kIron = Rgb(
 
 void Foods(ShapeMap& m) {
     {
-        Shape& s = m["icon_dough"];  // a ball of dough, floured
-        Dome(s, {0.5f, 0.2f}, {0.44f, 0.56f}, kDough);
-        Box(s, {0.04f, 0.14f}, {0.96f, 0.22f}, kDoughDark);
-        Ellipse(s, {0.36f, 0.5f}, {0.08f, 0.05f}, kCream);
+        Shape& s = m["icon_dough"];  // a round ball of dough on a floured board
+        Ellipse(s, {0.5f, 0.16f}, {0.46f, 0.1f}, kDoughDark);
+        Disc(s, {0.5f, 0.5f}, 0.36f, kDough);
+        Ellipse(s, {0.38f, 0.62f}, {0.1f, 0.06f}, kCream);
     }
     {
         Shape& s = m["icon_pasta"];  // a packet of spaghetti with a window
@@ -52,19 +52,23 @@ void Foods(ShapeMap& m) {
         Stroke(s, {0.46f, 0.12f}, {0.54f, 0.88f}, 0.06f, kCoffeeDark);
     }
     {
-        Shape& s = m["icon_breadsticks"];  // sticks standing in a cup
-        for (int i = 0; i < 4; ++i) {
-            const float x = 0.26f + 0.16f * static_cast<float>(i);
-            Stroke(s, {x, 0.3f}, {x + (static_cast<float>(i) - 1.5f) * 0.06f, 0.96f}, 0.08f,
-                   kCrust);
-        }
-        Convex(s, {{0.2f, 0.04f}, {0.8f, 0.04f}, {0.88f, 0.5f}, {0.12f, 0.5f}}, kSauce);
+        Shape& s = m["icon_breadsticks"];  // a bundle of sticks lying crosswise, tied
+        Stroke(s, {0.08f, 0.2f}, {0.86f, 0.9f}, 0.14f, kCrust);
+        Stroke(s, {0.14f, 0.1f}, {0.94f, 0.76f}, 0.14f, kCrustDark);
+        Stroke(s, {0.08f, 0.34f}, {0.72f, 0.9f}, 0.12f, kCrust);
+        Stroke(s, {0.36f, 0.7f}, {0.62f, 0.4f}, 0.12f, kBasil);  // the ribbon
+        for (glm::vec2 p : {glm::vec2(0.22f, 0.3f), glm::vec2(0.7f, 0.74f), glm::vec2(0.78f, 0.6f)})
+            Ellipse(s, p, {0.025f, 0.018f}, kCream);  // sesame
     }
     {
-        Shape& s = m["icon_calzone"];  // a half moon with a crimped edge
-        Dome(s, {0.5f, 0.25f}, {0.46f, 0.55f}, kCrust);
-        Box(s, {0.04f, 0.18f}, {0.96f, 0.27f}, kCrustDark);
-        for (float x : {0.2f, 0.4f, 0.6f, 0.8f}) Disc(s, {x, 0.22f}, 0.05f, kCrustDark);
+        Shape& s = m["icon_calzone"];  // a folded half moon, crimped round its curve
+        for (int i = 0; i <= 8; ++i)
+            Disc(s, Polar({0.5f, 0.22f}, 0.42f, kPi * static_cast<float>(i) / 8.0f), 0.06f,
+                 kCrustDark);
+        Dome(s, {0.5f, 0.22f}, {0.42f, 0.42f}, kCrust);
+        Box(s, {0.14f, 0.16f}, {0.86f, 0.24f}, kSauce);               // the filling at the fold
+        Stroke(s, {0.34f, 0.42f}, {0.46f, 0.5f}, 0.04f, kCrustDark);  // steam cuts
+        Stroke(s, {0.54f, 0.5f}, {0.66f, 0.42f}, 0.04f, kCrustDark);
     }
     {
         Shape& s = m["icon_margherita"];  // a round pizza from above
@@ -215,7 +219,7 @@ void Packs(ShapeMap& m) {
         for (float x : {0.3f, 0.5f, 0.7f})
             Convex(s, {{x - 0.08f, 0.04f}, {x + 0.08f, 0.04f}, {x, 0.3f}}, kFlame);
         Dome(s, {0.44f, 0.62f}, {0.4f, 0.3f}, kIron, false);
-        Stroke(s, {0.8f, 0.6f}, {0.98f, 0.72f}, 0.08f, kWood);
+        Stroke(s, {0.78f, 0.58f}, {0.94f, 0.7f}, 0.08f, kWood);
     }
     {
         Shape& s = m["pack_roll"];  // a bamboo mat rolled round a maki
