@@ -176,17 +176,17 @@ BENCHMARK(BM_CustomerStressFullRate)
     app.Frame(kWorld1Frame);
 }
 
-// The shipped world 1 fully unlocked (World1FullyUnlocked.h), with a finger held still on the
+// A shipped world fully unlocked (World1FullyUnlocked.h), with a finger held still on the
 // middle of the screen over the world when `heldFinger` is set: every frame then ray casts it
 // into the interface, as a player's thumb on the joystick does.
-void World1Frame(benchmark::State& state, bool heldFinger) {
+void WorldFrame(benchmark::State& state, const std::string& scene, bool heldFinger) {
     Log::SetQuiet(true);
     ScopedLogCapture log;  // before the application: its teardown may still log
     AppConfig config;
     config.dataDir = game::DefaultDataDir();
     Application app{std::move(config)};
     World1Figures figures;
-    if (const Status filled = FillWorld1(app, figures); !filled.ok()) {
+    if (const Status filled = FillWorld(app, scene, figures); !filled.ok()) {
         state.SkipWithError(filled.error().c_str());
         Log::SetQuiet(false);
         return;
@@ -217,12 +217,23 @@ void World1Frame(benchmark::State& state, bool heldFinger) {
 }
 
 void BM_World1FullyUnlocked(benchmark::State& state) {
-    World1Frame(state, false);
+    WorldFrame(state, "World1", false);
 }
 BENCHMARK(BM_World1FullyUnlocked)->Unit(benchmark::kMillisecond);
 
+// The later restaurants have more pads, tables and staff than the diner: their frames beside it.
+void BM_World2FullyUnlocked(benchmark::State& state) {
+    WorldFrame(state, "World2", false);
+}
+BENCHMARK(BM_World2FullyUnlocked)->Unit(benchmark::kMillisecond);
+
+void BM_World3FullyUnlocked(benchmark::State& state) {
+    WorldFrame(state, "World3", false);
+}
+BENCHMARK(BM_World3FullyUnlocked)->Unit(benchmark::kMillisecond);
+
 void BM_World1FullyUnlockedHeldFinger(benchmark::State& state) {
-    World1Frame(state, true);
+    WorldFrame(state, "World1", true);
 }
 BENCHMARK(BM_World1FullyUnlockedHeldFinger)->Unit(benchmark::kMillisecond);
 

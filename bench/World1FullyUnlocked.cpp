@@ -36,9 +36,15 @@ bool StaffAtWork(Application& app) {
     return true;
 }
 
-Status FillWorld1(Application& app, World1Figures& figures) {
+Status FillWorld(Application& app, const std::string& scene, World1Figures& figures) {
     if (const Status booted = testkit::BootWorld1(app, kWorld1Frame); !booted.ok())
         return Error{booted.error() + " (data from " + game::DefaultDataDir().string() + ")"};
+    if (scene != "World1") {
+        if (!app.LoadScene(scene)) return Error{"scene " + scene + " did not load"};
+        if (!RunUntil(
+                app, [&] { return app.activeScene()->name() == scene; }, 15.0f))
+            return Error{scene + " never became the active scene"};
+    }
     int pads = 0;
     for (int round = 0; round < 50; ++round) {
         bool unlockedOne = false;
@@ -52,11 +58,11 @@ Status FillWorld1(Application& app, World1Figures& figures) {
             app.Frame(kWorld1Frame);  // unlocked groups appear, the mesh is rebuilt
         if (!unlockedOne) break;
     }
-    if (pads == 0) return Error{"world 1 has no pad to unlock"};
-    if (app.activeScene()->name() != "World1") return Error{"unlocking every pad left world 1"};
+    if (pads == 0) return Error{scene + " has no pad to unlock"};
+    if (app.activeScene()->name() != scene) return Error{"unlocking every pad left " + scene};
 
     auto* count = app.FindObjectOfType<customers::CustomerCountManager>();
-    if (!count) return Error{"world 1 has no customer count manager"};
+    if (!count) return Error{scene + " has no customer count manager"};
     const bool full = RunUntil(
         app,
         [&] { return count->CustomerCount() >= count->MaximumCustomerCount() && StaffAtWork(app); },

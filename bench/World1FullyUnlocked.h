@@ -1,7 +1,8 @@
 #pragma once
-// The shipped world 1 as the benchmarks measure it: booted as the game boots, every pad
-// unlocked (those that only appear after an earlier one too), its most customers inside and
-// all its staff at work, then half a minute more of play, in 1/60 s frames.
+// A shipped world as the benchmarks measure it: booted as the game boots (and then the world's
+// own scene loaded, for a world after the first), every pad unlocked (those that only appear
+// after an earlier one too), its most customers inside and all its staff at work, then half a
+// minute more of play, in 1/60 s frames.
 #include <string>
 
 #include "platform/core/Result.h"
@@ -20,7 +21,11 @@ struct World1Figures {
 };
 
 // The error says which step failed (the benchmark skips with it).
-platform::Status FillWorld1(platform::Application& app, World1Figures& figures);
+platform::Status FillWorld(platform::Application& app, const std::string& scene,
+                           World1Figures& figures);
+inline platform::Status FillWorld1(platform::Application& app, World1Figures& figures) {
+    return FillWorld(app, "World1", figures);
+}
 
 // Every worker is on, and every cashier stands at its register.
 bool StaffAtWork(platform::Application& app);

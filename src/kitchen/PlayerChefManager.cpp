@@ -71,9 +71,29 @@ Sequence PlayerChefManager::RunPlayerChef(Ref<characters::Humanoid_Player> playe
     onStart.Invoke();
     walkingPlayer_ = player;
     player->SetChefMode(true);
-    co_await characters::Movement_NavMeshExtensions::MoveAndRotateToTransform(
-        player->GetMovement(), Manager()->ChefPosition());
+    // A staff chef may head for the same spot while the player walks up; neither then gets
+    // past the other, and the player would wait in chef mode for ever. A walk that takes too
+    // long is given up: the player is free again, and the chef takes the station.
+    SequenceHandle walk = StartSequence(
+        "WalkToChefSpot", characters::Movement_NavMeshExtensions::MoveAndRotateToTransform(
+                              player->GetMovement(), Manager()->ChefPosition()));
+    const double walkLimit = app().time().time + kWalkLimitSeconds;
+    bool blocked = false;
+    while (app().sequences().IsRunning(walk)) {
+        if (!player || app().time().time > walkLimit) {
+            StopSequence(walk);
+            blocked = true;
+            break;
+        }
+        co_await NextFrame();
+    }
     walkingPlayer_.Reset();
+    if (blocked) {
+        if (characters::Humanoid_Player* p = player.Get()) p->SetChefMode(false);
+        pendingExit_ = true;
+        onFinish.Invoke();
+        co_return;
+    }
     characters::Humanoid_Player* p = player.Get();
     ChefManagerBase* manager = Manager();
     if (!p) co_return;

@@ -24,6 +24,9 @@ class ChefManagerBase;
 class PlayerChefManager : public platform::Component {
 public:
     static constexpr const char* kClassName = "PlayerChefManager";
+    // The walk from the volume to the cook spot takes well under this; one that takes
+    // longer is blocked (a staff chef on the spot) and is given up.
+    static constexpr double kWalkLimitSeconds = 3.0;  // seconds [Limit: > 0]
 
     // Raised when the player starts and stops acting as cook.
     platform::CallList<> onStart;

@@ -127,6 +127,22 @@ TEST_F(PlayerChefManagerTest, AStaffChefArrivingDuringTheWalkReleasesThePlayerOn
     EXPECT_EQ(t.manager->CurrentChef(), chef);
 }
 
+// A staff chef still on its way stands on the cook spot: the player cannot get there, and is
+// let go rather than held in chef mode for good.
+TEST_F(PlayerChefManagerTest, AWalkBlockedAtTheCookSpotIsGivenUpAndThePlayerMustLeave) {
+    Built& t = Table({&bun}, 4);
+    Feed(t);
+    Walker("Chef on the way", t.spot->transform().position());
+    Step();
+    t.playerChef->PlayerEntered(player);
+    ASSERT_TRUE(player->ChefMode());
+    ASSERT_TRUE(StepTo([&] { return !player->ChefMode(); }, 60 * 10));
+    ExpectReleased(t, /*pendingExit=*/true);
+    EXPECT_FALSE(t.manager->IsBusy()) << "nobody cooks: the player never reached the spot";
+    t.playerChef->PlayerEntered(player);
+    EXPECT_FALSE(player->ChefMode()) << "no second attempt until the player has left";
+}
+
 TEST_F(PlayerChefManagerTest, SwitchingTheStationOffReleasesAWalkingOrCookingPlayer) {
     for (bool arrived : {false, true}) {
         SCOPED_TRACE(arrived ? "cooking" : "walking");

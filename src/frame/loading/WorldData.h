@@ -29,11 +29,15 @@ public:
     // The world's WorldUpgradeData. Held as a plain asset because upgrades belong to the
     // game's subsystems, above this frame; WorldUpgradeData::Of reads it typed.
     platform::Asset* upgradeData = nullptr;
+    // Where this world's travel point leads; the last world leads back to the first. None
+    // for a world with no way on.
+    WorldData* nextWorld = nullptr;
 
     const std::string& Scene() const { return scene; }
     const std::string& Icon() const { return icon; }
     const std::string& Title() const { return title; }
     int WorldNumber() const { return index + 1; }
+    WorldData* NextWorld() const { return nextWorld; }
     std::string ResourceManagerId() const;
     int MaxIdleIncomeAmount() const { return maxIdleIncomeAmount; }
     ScriptableTimer* IdleIncomeTimer() const { return idleIncomeTimer; }
@@ -58,6 +62,7 @@ public:
         b.Field("maxIdleIncomeAmount", &WorldData::maxIdleIncomeAmount);
         b.Field("idleIncomeTimer", &WorldData::idleIncomeTimer);
         b.Field("upgradeData", &WorldData::upgradeData);
+        b.Field("nextWorld", &WorldData::nextWorld);
         b.Rule("scene", "must name the world's scene",
                [](const WorldData& w) { return !w.scene.empty(); });
         b.Rule("index", "must not be negative", [](const WorldData& w) { return w.index >= 0; });

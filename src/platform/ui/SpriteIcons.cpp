@@ -36,14 +36,6 @@ void Toque(Shape& s, glm::vec3 hat, glm::vec3 band) {
     Box(s, {0.22f, 0.14f}, {0.78f, 0.32f}, band);
 }
 
-// A box with round ends, as tall as it is between min and max.
-void Pill(Shape& s, glm::vec2 min, glm::vec2 max, glm::vec3 tint) {
-    const float r = 0.5f * (max.y - min.y), y = 0.5f * (min.y + max.y);
-    Box(s, {min.x + r, min.y}, {max.x - r, max.y}, tint);
-    Disc(s, {min.x + r, y}, r, tint);
-    Disc(s, {max.x - r, y}, r, tint);
-}
-
 void Burger(Shape& s) {
     Dome(s, {0.5f, 0.55f}, {0.46f, 0.36f}, kBun);    // top bun
     Box(s, {0.04f, 0.46f}, {0.96f, 0.56f}, kLeaf);   // lettuce
@@ -320,6 +312,7 @@ void AddIcons(ShapeMap& m) {
         Convex(s, {{0.88f, 0.12f}, {0.24f, 0.12f}, {0.04f, 0.27f}, {0.24f, 0.42f}, {0.88f, 0.42f}},
                kBlue);
     }
+    AddPizzeriaAndNoodleIcons(m);
     for (const char* name : {"cash", "cash_w1", "cash_w2", "cash_w3"}) {
         Shape& s = m[name];
         Band(s, {0.5f, 0.5f}, 0.38f, 0.5f, kGoldDark);

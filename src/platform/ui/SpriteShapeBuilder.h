@@ -1,5 +1,6 @@
 #pragma once
-// Helpers that build the built-in shapes (internal to SpriteShapes.cpp and SpriteIcons.cpp).
+// Helpers that build the built-in shapes (internal to SpriteShapes.cpp and the SpriteIcons
+// files).
 #include <cmath>
 #include <glm/glm.hpp>
 #include <map>
@@ -93,7 +94,18 @@ inline void Stroke(Shape& s, glm::vec2 a, glm::vec2 b, float width, glm::vec3 ti
     s.push_back({a - n, b + n, a + n, tint});
 }
 
+// A box with round ends, as tall as it is between min and max.
+inline void Pill(Shape& s, glm::vec2 min, glm::vec2 max, glm::vec3 tint = Gray(1)) {
+    const float r = 0.5f * (max.y - min.y), y = 0.5f * (min.y + max.y);
+    Box(s, {min.x + r, min.y}, {max.x - r, max.y}, tint);
+    Disc(s, {min.x + r, y}, r, tint);
+    Disc(s, {max.x - r, y}, r, tint);
+}
+
 // The food and cash icons (SpriteIcons.cpp).
 void AddIcons(ShapeMap& m);
+// The pizzeria's and the noodle house's foods, packs and world pictures
+// (SpriteIconsPizzeriaNoodles.cpp).
+void AddPizzeriaAndNoodleIcons(ShapeMap& m);
 
 }  // namespace bistro::platform::shapes

@@ -13,7 +13,9 @@
 // icon_door, icon_travel), cash (cash, cash_w1..3), upgrades (upgrade_time,
 // upgrade_count), upgrade packs (pack_stove, pack_frier, pack_choppingBoard, pack_blender,
 // pack_sandwichMaker, pack_cook, pack_chef, pack_cashier, pack_porter, pack_shelver,
-// pack_cleaner) and world1. The list is docs/data-format.md's too.
+// pack_cleaner) and world1; from SpriteIconsPizzeriaNoodles.cpp the later restaurants' foods
+// (icon_dough ... icon_nigiri), their station packs (pack_doughRoller ... pack_torcher),
+// world2 and world3. The list is docs/data-format.md's too.
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
