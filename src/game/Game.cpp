@@ -35,6 +35,7 @@
 #include "progression/UnlockableProgressionClasses.h"
 #include "services/GamingServicesInitializer.h"
 #include "services/ServicesClasses.h"
+#include "shop/ShopClasses.h"
 #include "staff/StaffClasses.h"
 
 namespace bistro::game {
@@ -69,6 +70,7 @@ void RegisterAllClasses() {
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
     ads::RegisterAdsClasses();
+    shop::RegisterShopClasses();
     engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
@@ -78,6 +80,7 @@ Status PrepareGame(Application& app) {
     if (Status st = RegisterDataScenes(app); !st.ok()) return st;
     frame::AddStartHooks(app);
     services::AddServicesStartHooks(app);
+    shop::AddShopStartHooks(app);
     return Status::Ok();
 }
 
