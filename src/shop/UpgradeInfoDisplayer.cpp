@@ -22,6 +22,16 @@ void UpgradeInfoDisplayer::OnCreated() {
     if (platform::Button* b = button.Get()) Listen(b->onClick, &UpgradeInfoDisplayer::OnClick);
 }
 
+UpgradePackDisplayer* UpgradeInfoDisplayer::Owner() const {
+    return owner_.Get();
+}
+
+void UpgradeInfoDisplayer::OnEnabled() {
+    if (economy::ResourceManager* purse = Purse())
+        Listen(purse->ResourcesUpdated(), &UpgradeInfoDisplayer::Refresh);
+    Refresh();
+}
+
 void UpgradeInfoDisplayer::Set(frame::UpgradeInfo* upgrade, bool isUnlocked,
                                UpgradePackDisplayer* owner) {
     upgrade_ = upgrade;

@@ -48,7 +48,7 @@ public:
 
     frame::UpgradeInfo* UpgradeInfo() const { return upgrade_; }
     bool IsUnlocked() const { return isUnlocked_; }
-    UpgradePackDisplayer* Owner() const { return owner_.Get(); }
+    UpgradePackDisplayer* Owner() const;
     void Set(frame::UpgradeInfo* upgrade, bool isUnlocked, UpgradePackDisplayer* owner);
 
     // The player holds the next level's price.
@@ -57,6 +57,8 @@ public:
     void OnClick();
 
     void OnCreated() override;
+    // While shown, a change of the purse turns the button green or purple at once.
+    void OnEnabled() override;
 
     template <class B>
     static void Describe(B& b) {
