@@ -6,6 +6,7 @@
 #include "economy/MathUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "rewarded/TicketHelper.h"
 #include "services/AnalyticsManager.h"
 #include "shop/TimeAwayClock.h"
 
@@ -63,6 +64,10 @@ void UnlockablePopup::OnCreated() {
                 Listen(trigger->onExit, &UnlockablePopup::OnExit);
             }
         }
+        // The ticket button waits for the player's first ticket spent anywhere.
+        if (rewarded::TicketHelper::UsedTicketCount() == 0)
+            Listen(rewarded::TicketHelper::TicketUsed(), &UnlockablePopup::RefreshButtons);
+        Listen(rewarded::TicketHelper::AvailabilityChanged(), &UnlockablePopup::RefreshButtons);
     }
     SetFill(0.0f);
     if (platform::Button* b = adButton.Get()) Listen(b->onClick, &UnlockablePopup::OnAdButton);
@@ -107,8 +112,10 @@ void UnlockablePopup::RefreshButtons() {
     }
     const bool offer = IsOfferShown();
     SetActive(adButton.Get(), offer);
-    // Tickets are not offered on pads yet: the button stays hidden.
-    SetActive(ticketButton.Get(), false);
+    // Only to a player who has spent a ticket before, and only while one is held: a button
+    // that could spend nothing would do nothing when pressed.
+    SetActive(ticketButton.Get(), offer && rewarded::TicketHelper::UsedTicketCount() > 0 &&
+                                      rewarded::TicketHelper::GetCurrentTicketCount() > 0);
 }
 
 void UnlockablePopup::OnAdButton() {
@@ -116,7 +123,9 @@ void UnlockablePopup::OnAdButton() {
     ShowAd();
 }
 
-void UnlockablePopup::OnTicketButton() {}
+void UnlockablePopup::OnTicketButton() {
+    if (IsOfferShown() && rewarded::TicketHelper::TryUseTicket()) AdUnlock();
+}
 
 void UnlockablePopup::ShowAd() {
     services::AnalyticsManager::TrackRewardedAdEvent(kAdPlacement, false);

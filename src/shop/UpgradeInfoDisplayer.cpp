@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "platform/core/Application.h"
+#include "rewarded/TicketHelper.h"
 #include "services/AnalyticsManager.h"
 #include "shop/UpgradePackDisplayer.h"
 
@@ -88,6 +89,10 @@ void UpgradeInfoDisplayer::OnClick() {
     if (!upgrade_ || !isUnlocked_ || !upgrade_->HasUpgrade()) return;
     if (IsAffordable()) {
         Purse()->RemoveResource(currency, upgrade_->UpgradePrice());
+        Apply();
+        return;
+    }
+    if (rewarded::TicketHelper::TryUseTicket()) {
         Apply();
         return;
     }

@@ -16,6 +16,7 @@
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "rewarded/TicketHelper.h"
 #include "services/remote/RewardedRemote.h"
 #include "shop/TimeAwayClock.h"
 #include "shop/UnlockablePopup.h"
@@ -63,11 +64,16 @@ protected:
         adObject->transform().SetParent(&popupObject->transform());
         adObject->AddComponent<Image>();
         auto* adButton = adObject->AddComponent<Button>();
+        SceneObject* ticketObject = scene.CreateObject(id + "-ticket");
+        ticketObject->transform().SetParent(&popupObject->transform());
+        ticketObject->AddComponent<Image>();
+        auto* ticketButton = ticketObject->AddComponent<Button>();
         SceneObject* fillObject = scene.CreateObject(id + "-fill");
         fillObject->transform().SetParent(&popupObject->transform());
         auto* fill = fillObject->AddComponent<Image>();
         return popupObject->AddComponentWith<UnlockablePopup>([&](UnlockablePopup& p) {
             p.adButton = adButton;
+            p.ticketButton = ticketButton;
             p.fillImage = fill;
             p.scriptableResourceManager = purse;
             p.remote = remote;
@@ -76,6 +82,9 @@ protected:
 
     static bool Offered(const UnlockablePopup* p) {
         return p->adButton->sceneObject().activeSelf();
+    }
+    static bool TicketOffered(const UnlockablePopup* p) {
+        return p->ticketButton->sceneObject().activeSelf();
     }
     void SetCash(std::int64_t amount) {
         economy::ResourceManager& m = *purse->Manager();
@@ -175,6 +184,23 @@ TEST_F(UnlockablePopupTest, AnAdOnlyPadFillsWhileTheCookStandsAndOffersOncePerVi
     EXPECT_EQ(Recorded("GameAnalytics.DesignEvent RewardedAd:Unlockable:Requested"), 1);
     EXPECT_TRUE(StepUntil([&] { return pad->Unlockable()->IsUnlocked(); }, 15.0f));
     EXPECT_EQ(UnlockablePopup::RemainingAdCount(), 0);
+}
+
+TEST_F(UnlockablePopupTest, TheTicketButtonShowsToAPlayerWhoSpentOneBeforeWhileOneIsHeld) {
+    Boot(31 * kMinute, 2);
+    auto* ticket = app.assets().Load<economy::ResourceInfo>("Ticket");
+    ASSERT_NE(ticket, nullptr);
+    UnlockablePopup* pad = Pad("ordinary", false);
+    app.Frame(kDt);
+    purse->Manager()->AddResource(ticket, 2);
+    EXPECT_FALSE(TicketOffered(pad));  // no ticket spent yet on this installation
+    ASSERT_TRUE(rewarded::TicketHelper::TryUseTicket());
+    EXPECT_TRUE(TicketOffered(pad));
+    pad->ticketButton->Click();
+    EXPECT_TRUE(pad->Unlockable()->IsUnlocked());
+    EXPECT_EQ(purse->Manager()->GetResourceCount(ticket), 0);
+    EXPECT_EQ(UnlockablePopup::RemainingAdCount(), 1);
+    EXPECT_EQ(Recorded("GameAnalytics.DesignEvent RewardedAd:Unlockable:Requested"), 0);
 }
 
 TEST_F(UnlockablePopupTest, AnAdThatDoesNotCompleteUnlocksNothingAndKeepsTheOffer) {

@@ -148,6 +148,19 @@ TEST_F(UpgradeScreenTest, CashBuysTheLevelReportsItAndTheScreenReturnsAfterTheCa
     EXPECT_EQ(analytics.calls.size(), before);
 }
 
+TEST_F(UpgradeScreenTest, AHeldTicketBuysTheLevelInsteadOfAnAd) {
+    Boot("fill");
+    auto* ticket = app.assets().Load<economy::ResourceInfo>("Ticket");
+    ASSERT_NE(ticket, nullptr);
+    SetCash(29);
+    Purse().AddResource(ticket, 1);
+    row->button->Click();
+    EXPECT_EQ(upgrade->Index(), 1);
+    EXPECT_EQ(Purse().GetResourceCount(ticket), 0);
+    EXPECT_EQ(Cash(), 29);
+    EXPECT_EQ(Recorded("GameAnalytics.DesignEvent RewardedAd:Upgrade:Requested"), 0);
+}
+
 struct AdCase {
     const char* mode;
     bool completes;
