@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(UpgradeChoreTest, ItIsTakenUpOnlyWhenTheCheapestLevelIsASmallShareOfTheCash) {
-    // The stove's levels cost 30: a quarter of 120.
-    for (const auto& [held, taken] : {std::pair{29, false}, {119, false}, {120, true}}) {
+    // The stove's levels cost 30: 15% of 200.
+    for (const auto& [held, taken] : {std::pair{29, false}, {199, false}, {201, true}}) {
         SetCash(held);
         auto ctx = look.Now();
         EXPECT_EQ(UpgradeChore::Choose(ctx) != nullptr, taken) << held;
@@ -79,14 +79,14 @@ TEST_F(UpgradeChoreTest, ItIsTakenUpOnlyWhenTheCheapestLevelIsASmallShareOfTheCa
 }
 
 TEST_F(UpgradeChoreTest, TapsOpenTheScreenBuyTheCheapestLevelAndCloseIt) {
-    SetCash(200);
+    SetCash(300);
     auto ctx = look.Now();
     std::unique_ptr<autoplay::Chore> chore = UpgradeChore::Choose(ctx);
     ASSERT_NE(chore, nullptr);
     ASSERT_TRUE(Carry(*chore));
     EXPECT_FALSE(chore->gaveUp);
     EXPECT_EQ(StoveLevels(), 1);  // one level of 30, the cheapest
-    EXPECT_EQ(purse->GetResourceCount(cash), 170);
+    EXPECT_EQ(purse->GetResourceCount(cash), 270);
     EXPECT_FALSE(panel->IsActive());
 }
 
