@@ -60,6 +60,7 @@ protected:
     }
     static std::vector<std::string> Ids(const std::vector<Unlockable*>& chain) {
         std::vector<std::string> ids;
+        ids.reserve(chain.size());
         for (const Unlockable* u : chain) ids.push_back(u->ID());
         return ids;
     }
