@@ -13,6 +13,7 @@
 #include "autoplay/chores/ServeChore.h"
 #include "autoplay/chores/StationRound.h"
 #include "autoplay/chores/TrashChore.h"
+#include "autoplay/chores/UpgradeChore.h"
 #include "characters/player/Humanoid_Player.h"
 #include "items/ItemGenerator.h"
 #include "platform/core/Application.h"
@@ -28,6 +29,7 @@ const std::vector<ChoreRule>& PlayerBrain::Priorities() {
         &ServeChore::Choose,
         &DropPlatesChore::Choose,
         &PayPadChore::ChooseWholePrice,
+        &UpgradeChore::Choose,
         &CheckOutChore::Choose,
         &ClearPlatesChore::ChooseWhenNoSeatIsFree,
         &CollectCashChore::ChooseWorthATrip,

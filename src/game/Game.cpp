@@ -36,6 +36,7 @@
 #include "rewarded/RewardedClasses.h"
 #include "services/GamingServicesInitializer.h"
 #include "services/ServicesClasses.h"
+#include "shop/ShopClasses.h"
 #include "staff/StaffClasses.h"
 
 namespace bistro::game {
@@ -71,6 +72,7 @@ void RegisterAllClasses() {
     services::RegisterServicesClasses();
     ads::RegisterAdsClasses();
     rewarded::RegisterRewardedClasses();
+    shop::RegisterShopClasses();
     engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
@@ -80,6 +82,7 @@ Status PrepareGame(Application& app) {
     if (Status st = RegisterDataScenes(app); !st.ok()) return st;
     frame::AddStartHooks(app);
     services::AddServicesStartHooks(app);
+    shop::AddShopStartHooks(app);
     return Status::Ok();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Reflection.h"
 #include "progression/Condition_Upgrade.h"
+#include "progression/UnlockableProgressionSaver.h"
 #include "progression/UpgradePack.h"
 #include "progression/WorldUpgradeData.h"
 
@@ -13,6 +14,7 @@ void RegisterProgressionClasses() {
     r.AddAsset<WorldUpgradeData>();
     r.AddComponent<UpgradePackManager>();
     r.AddComponent<Condition_Upgrade>();
+    r.AddComponent<UnlockableProgressionSaver>();
 }
 
 }  // namespace bistro::progression

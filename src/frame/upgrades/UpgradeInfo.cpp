@@ -11,6 +11,18 @@ namespace bistro::frame {
 
 using platform::Application;
 
+namespace {
+
+struct Statics {
+    platform::Event<const UpgradeInfo&> anyUpgraded;
+};
+
+}  // namespace
+
+platform::Event<const UpgradeInfo&>& UpgradeInfo::AnyUpgraded() {
+    return Application::Current().State<Statics>().anyUpgraded;
+}
+
 int UpgradeInfo::Index() const {
     const auto& prefs = Application::Current().prefs();
     const std::optional<platform::PrefEntry> entry = prefs.Entry(key);
@@ -45,6 +57,7 @@ void UpgradeInfo::Upgrade() {
     SetIndex(Level() + 1);
     frame::PlayerPrefsX::SetBool(RecentKey(), true);
     Upgraded.Raise();
+    AnyUpgraded().Raise(*this);
 }
 
 void UpgradeInfo::ResetAll() {

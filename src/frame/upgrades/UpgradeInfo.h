@@ -59,8 +59,12 @@ public:
     virtual std::vector<UpgradeItem> GetUpgradeItems() = 0;
     virtual void FullUpgrade() { SetIndex(Steps() - 1); }
 
-    // One level up, marked recent, then Upgraded. At the last level nothing happens.
+    // One level up, marked recent, then Upgraded and AnyUpgraded. At the last level nothing
+    // happens.
     void Upgrade();
+    // Class-wide: raised by every Upgrade() that raised a level. The upgrade screen's layer
+    // reports it to analytics, which sits above this frame.
+    static platform::Event<const UpgradeInfo&>& AnyUpgraded();
     // Back to level 0: the level and the recent flag are deleted.
     void ResetAll();
     void ClearRecentlyUpgraded();

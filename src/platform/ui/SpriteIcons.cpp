@@ -313,6 +313,12 @@ void AddIcons(ShapeMap& m) {
                kBlue);
     }
     AddPizzeriaAndNoodleIcons(m);
+    {
+        Shape& s = m["icon_ad"];  // a screen with a play mark: watch an advertisement
+        Box(s, {0.04f, 0.16f}, {0.96f, 0.84f}, kPurple);
+        Box(s, {0.1f, 0.22f}, {0.9f, 0.78f}, kWhite);
+        Convex(s, {{0.38f, 0.32f}, {0.7f, 0.5f}, {0.38f, 0.68f}}, kPurple);
+    }
     for (const char* name : {"cash", "cash_w1", "cash_w2", "cash_w3"}) {
         Shape& s = m[name];
         Band(s, {0.5f, 0.5f}, 0.38f, 0.5f, kGoldDark);
