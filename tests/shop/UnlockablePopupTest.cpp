@@ -104,7 +104,9 @@ protected:
     }
     // Watches the offered advertisement to its end.
     bool WatchAd(UnlockablePopup* p) {
-        StepUntil([] { return ads::AdsManager::Instance()->IsRewardedAdReady(); }, 5.0f);
+        // The engine loads one kind at a time, a few seconds apart, and world 1 also loads
+        // its banner, so the next rewarded ad can take three retry periods to be ready.
+        StepUntil([] { return ads::AdsManager::Instance()->IsRewardedAdReady(); }, 15.0f);
         p->adButton->Click();
         return StepUntil([&] { return p->Unlockable()->IsUnlocked(); }, 15.0f);
     }
