@@ -1,6 +1,7 @@
 #include "ads/AdsClasses.h"
 
 #include "ads/AdMobEngine.h"
+#include "ads/AdMobManualConsentFormButton.h"
 #include "ads/AdPlayerStopper.h"
 #include "ads/AdsLoadingScreenManager.h"
 #include "ads/AdsManager.h"
@@ -86,6 +87,7 @@ void RegisterAdsClasses() {
     platform::ClassRegistry& r = platform::ClassRegistry::Global();
     r.AddComponent<AdsManager>();
     r.AddComponent<AdMobEngine>();
+    r.AddComponent<AdMobManualConsentFormButton>();
     r.AddComponent<AppLovinEngine>();
     r.AddComponent<IronSourceEngine>();
     r.AddComponent<VideoNetworkAdEngine>();
