@@ -43,7 +43,8 @@ void RegisterStartPopupClasses(platform::ClassRegistry& r) {
              screen->Show();
              return true;
          },
-         0.0f, nullptr});
+         // Just before the picture: the autoplayer's finger would press its buttons.
+         0.1f, nullptr});
 }
 
 void RegisterRateUsClasses(platform::ClassRegistry& r) {
@@ -71,7 +72,8 @@ void RegisterRateUsClasses(platform::ClassRegistry& r) {
              }
              return true;
          },
-         0.0f, nullptr});
+         // Just before the picture: the autoplayer's finger would press its buttons.
+         0.1f, nullptr});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/ShotScreens.h"
 #include "platform/ui/UiClasses.h"
+#include "presentation/UIScreen.h"
 #include "presentation/settings/MuteBtn.h"
 #include "presentation/settings/Setting.h"
 #include "presentation/settings/SettingBtn.h"
@@ -13,7 +14,6 @@
 #include "presentation/settings/SettingToggleImpl.h"
 #include "presentation/settings/SliderManager.h"
 #include "presentation/settings/ToggleManager.h"
-#include "presentation/UIScreen.h"
 
 namespace bistro::presentation {
 
@@ -43,7 +43,8 @@ void RegisterSettingsClasses() {
              screen->Show();
              return true;
          },
-         0.0f, nullptr});
+         // Just before the picture: the autoplayer's finger would press its buttons.
+         0.1f, nullptr});
 }
 
 }  // namespace bistro::presentation
