@@ -5,7 +5,8 @@
 namespace bistro::ads {
 
 void AdMobManualConsentFormButton::OnCreated() {
-    if (platform::Button* b = button.Get()) Listen(b->onClick, &AdMobManualConsentFormButton::OnClick);
+    if (platform::Button* b = button.Get())
+        Listen(b->onClick, &AdMobManualConsentFormButton::OnClick);
 }
 
 void AdMobManualConsentFormButton::OnEnabled() {

@@ -26,16 +26,16 @@ protected:
 };
 
 // Each milestone's switch, named after the milestone.
-#define BISTRO_RATE_US_CONDITION(Name, Member)                                              \
-    class Name final : public RateUsPromptCondition {                                       \
-    public:                                                                                 \
-        static constexpr const char* kClassName = #Name;                                    \
-        template <class B>                                                                  \
-        static void Describe(B& b) {                                                        \
-            RateUsPromptCondition::Describe(b);                                             \
-        }                                                                                   \
-                                                                                            \
-    protected:                                                                              \
+#define BISTRO_RATE_US_CONDITION(Name, Member)                                             \
+    class Name final : public RateUsPromptCondition {                                      \
+    public:                                                                                \
+        static constexpr const char* kClassName = #Name;                                   \
+        template <class B>                                                                 \
+        static void Describe(B& b) {                                                       \
+            RateUsPromptCondition::Describe(b);                                            \
+        }                                                                                  \
+                                                                                           \
+    protected:                                                                             \
         bool Switch(const services::RateUsRemote& r) const override { return r.Member(); } \
     };
 

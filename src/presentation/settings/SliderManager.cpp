@@ -1,7 +1,8 @@
 #include "presentation/settings/SliderManager.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "platform/core/Application.h"
 
