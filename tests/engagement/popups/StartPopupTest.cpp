@@ -27,13 +27,10 @@ constexpr float kFrame = 0.1f;
 // A popup that logs its openings and closes when the test says.
 class LoggingPopup final : public StartPopup {
 public:
-    static constexpr const char* kClassName = "LoggingPopup";
     bool available = true;
     std::vector<std::string>* log = nullptr;
     bool IsAvailable() override { return available; }
     void Open() override { log->push_back("open " + name()); }
-    template <class B>
-    static void Describe(B&) {}
 };
 
 class StartPopupTest : public ::testing::Test {
