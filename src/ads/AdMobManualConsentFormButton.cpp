@@ -13,9 +13,10 @@ void AdMobManualConsentFormButton::OnEnabled() {
     Refresh();
 }
 
+// The consent step ends a few frames after the start, possibly after the panel holding the
+// button was enabled: until the button shows, it asks again each frame.
 void AdMobManualConsentFormButton::Update() {
-    const platform::SceneObject* c = content.Get();
-    if (c && !c->activeSelf()) Refresh();
+    if (platform::SceneObject* c = content.Get(); c && !c->activeSelf()) Refresh();
 }
 
 void AdMobManualConsentFormButton::Refresh() {

@@ -1,8 +1,8 @@
 #pragma once
-// The settings' button that opens the ad-consent form again, so that a player can change
-// the answer given at the first start. Its content shows only where the consent service
-// asks for such a way back and once this run's consent step has ended: checked each time
-// the button is enabled, and each frame until it shows (the step ends some frames in).
+// The button that opens the ad-consent form again, so that a player can change the answer
+// given at the first start. It shows its content only where the consent service asks for
+// such a way back (the desktop window; not headless runs) and once this run's consent step
+// has ended, checked each time it is enabled and until it shows.
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Handle.h"

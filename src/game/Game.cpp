@@ -33,6 +33,7 @@
 #include "progression/ProgressionClasses.h"
 #include "progression/UnlockableClasses.h"
 #include "progression/UnlockableProgressionClasses.h"
+#include "rewarded/RewardedClasses.h"
 #include "services/GamingServicesInitializer.h"
 #include "services/ServicesClasses.h"
 #include "staff/StaffClasses.h"
@@ -69,6 +70,7 @@ void RegisterAllClasses() {
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
     ads::RegisterAdsClasses();
+    rewarded::RegisterRewardedClasses();
     engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
