@@ -13,6 +13,7 @@
 #include "presentation/TextAnimation.h"
 #include "presentation/UIPanelEventConnector.h"
 #include "presentation/UIScreen.h"
+#include "presentation/settings/SettingsClasses.h"
 
 namespace bistro::presentation {
 
@@ -29,6 +30,7 @@ void RegisterPanelClasses() {
     r.AddComponent<TabManager>();
     r.AddComponent<TextAnimation>();
     r.AddComponent<RandomTextSetter>();
+    RegisterSettingsClasses();
 }
 
 }  // namespace bistro::presentation

@@ -91,7 +91,8 @@ TEST_F(RemoteSettingsDataTest, TheShippedDefaultsAreLoadedFromData) {
     EXPECT_EQ(engines->Engines(), std::vector<std::string>{"AdMobEngine"});
     EXPECT_FALSE(network->Enabled());
     EXPECT_EQ(network->RequiredSessionCount(), 3);
-    EXPECT_TRUE(rateUs->W2_afterCookingDish2());
+    // Off on the desktop until a remote document turns the prompt on.
+    EXPECT_FALSE(rateUs->W2_afterCookingDish2());
 
     // Each object has its own parameter, so no two share a cached copy.
     std::vector<std::string> keys;

@@ -91,6 +91,17 @@ std::map<std::string, Shape, std::less<>> BuildShapes() {
         Stroke(s, c, {0.5f, 0.82f}, 0.08f);
         Stroke(s, c, {0.74f, 0.5f}, 0.08f);
     }
+    {
+        // Eight square teeth round a ring: the settings button.
+        Shape& s = m["gear"];
+        Band(s, c, 0.17f, 0.38f);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;  // 45 degrees apart
+            const float half = 0.17f;                           // radians either side
+            Convex(s, {Polar(c, 0.34f, a - half), Polar(c, 0.5f, a - 0.5f * half),
+                       Polar(c, 0.5f, a + 0.5f * half), Polar(c, 0.34f, a + half)});
+        }
+    }
     AddIcons(m);
     return m;
 }

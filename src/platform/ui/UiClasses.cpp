@@ -11,7 +11,9 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace bistro::platform {
 
@@ -24,6 +26,8 @@ void RegisterUiClasses() {
     r.AddComponent<RawImage>();
     r.AddComponent<Text>();
     r.AddComponent<Button>();
+    r.AddComponent<Toggle>();
+    r.AddComponent<Slider>();
     r.AddComponent<HorizontalLayoutGroup>();
     r.AddComponent<VerticalLayoutGroup>();
 }
