@@ -109,7 +109,7 @@ TEST(World1Shot, PadsShowTheIconOfWhatTheyBring) {
     EXPECT_EQ(drawn, checked) << pad->transform().parent()->parent()->sceneObject().name();
 }
 
-TEST(World1Shot, NoSkyPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
+TEST(World1Shot, NothingPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
     std::string why;
     auto window = OpenTestWindow(kShotWidth, kShotHeight, why);
     if (!window) GTEST_SKIP() << "no GL context: " << why;
@@ -127,6 +127,8 @@ TEST(World1Shot, NoSkyPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
         EXPECT_EQ(SkyPixels(shot), 0) << "sky shows past the walls after " << seconds << " s";
         const Camera* camera = Camera::main(app);
         ASSERT_NE(camera, nullptr);
+        EXPECT_FALSE(SeesPastTheBackWall(app, *camera))
+            << "the top of the view shows what lies behind the back wall after " << seconds << " s";
         EXPECT_GT(TargetsInView(app, *camera, shot), 0)
             << "nothing to walk to in view after " << seconds << " s";
     }
