@@ -1,12 +1,14 @@
 // A new player's first minute of world 1, from a fresh save, with nothing but a finger on
 // the screen: the player taps to start, then walks wherever the goal pointer points and
-// stands still on arrival. At every frame the goal is either on screen (projected with the
-// game's camera) or pointed at by the arrow on the screen's edge, and the minute ends with
-// customers served. The pointer also stands aside for a tutorial and for its setting.
+// stands still on arrival. At every frame there is a goal, either on screen (projected with
+// the game's camera) or pointed at by the arrow on the screen's edge, and the minute ends
+// with customers served. Ten minutes of the autoplayer's play never leave a player without a
+// goal for long. The pointer also stands aside for a tutorial and for its setting.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/GoalPointer.h"
 #include "autoplay/Steering.h"
 #include "autoplay/chores/Chore.h"
