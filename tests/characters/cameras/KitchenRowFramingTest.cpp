@@ -1,4 +1,5 @@
-// The follow camera backs off until the open part of the kitchen row fits the view's width.
+// The follow camera backs off until the open part of the kitchen row fits the view's width, as
+// far as the room allows, and leans the view to keep the row in sight.
 #include <gtest/gtest.h>
 
 #include <cmath>
