@@ -15,8 +15,18 @@ ChoreContext GoalFinder::Context(double now) {
     return ChoreContext{view_, hands_, spots_, leftAlone_, cookPos_, now};
 }
 
+std::unique_ptr<Chore> GoalFinder::Choose(ChoreContext& ctx) {
+    // A pad is shown once the purse pays it whole: a part payment is the autoplayer's
+    // patience, not a goal for a player.
+    for (ChoreRule rule : PlayerBrain::Priorities()) {
+        if (rule == &PayPadChore::ChoosePartPayment) continue;
+        if (std::unique_ptr<Chore> c = rule(ctx)) return c;
+    }
+    return nullptr;
+}
+
 std::optional<glm::vec3> GoalFinder::GoalPoint() const {
-    if (!chore_) return std::nullopt;
+    if (!chore_) return cooking_ ? std::optional<glm::vec3>(cookPos_) : std::nullopt;
     const Spot& s = chore_->spot;
     if (!s.hasVolume) return s.point;
     const glm::vec3 c = (s.volume.min + s.volume.max) * 0.5f;
@@ -38,6 +48,15 @@ void GoalFinder::Update() {
     }
     cookPos_ = cook->transform().position();
     ChoreContext ctx = Context(now);
+    if (cook->ChefMode()) {
+        // Cooking: the station has the cook, and the step in hand is there until it lets go
+        // (as the autoplayer keeps its chore); a player who walked in unasked is shown where
+        // they stand.
+        if (chore_) chore_->OnChefMode();
+        cooking_ = true;
+        return;
+    }
+    cooking_ = false;
     if (chore_) {
         const bool overdue = now - chore_->started > PlayerBrain::kChoreLimitSeconds;
         if (chore_->Over(ctx) || overdue) {
@@ -45,17 +64,15 @@ void GoalFinder::Update() {
                 if (const Component* target = chore_->Target()) leftAlone_.Remember(target, now);
             }
             chore_.reset();
+            // The next step follows at once: a pause between two steps is a frame without
+            // a goal.
+            nextThink_ = now;
         }
     }
     if (!chore_ && now >= nextThink_) {
         nextThink_ = now + PlayerBrain::kThinkSeconds;
         leftAlone_.ForgetExpired(now);
-        // A pad is shown once the purse pays it whole: a part payment is the autoplayer's
-        // patience, not a goal for a player.
-        for (ChoreRule rule : PlayerBrain::Priorities()) {
-            if (rule == &PayPadChore::ChoosePartPayment) continue;
-            if ((chore_ = rule(ctx))) break;
-        }
+        chore_ = Choose(ctx);
     }
     if (chore_ && chore_->arrivedAt < 0 && !cook->ChefMode()) {
         const Collider* body = cook->sceneObject().GetComponent<Collider>();

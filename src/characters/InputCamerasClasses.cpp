@@ -5,6 +5,7 @@
 #include "characters/cameras/CameraFocusManager.h"
 #include "characters/cameras/CameraFollow.h"
 #include "characters/cameras/CameraManager.h"
+#include "characters/cameras/CameraUpLift.h"
 #include "characters/cameras/KitchenRowFraming.h"
 #include "characters/cameras/ObjectCuller.h"
 #include "characters/cameras/ObjectFollower.h"
@@ -50,6 +51,7 @@ void RegisterInputCamerasClasses() {
     r.AddComponent<CameraAngleSetter>();
     r.AddComponent<CameraFacer>();
     r.AddComponent<UpFacer>();
+    r.AddComponent<CameraUpLift>();
     r.AddComponent<ObjectFollower>();
     r.Record<ObjectFollower::Properties>();
     r.AddComponent<OnScreenFollower>();

@@ -1,5 +1,7 @@
 #include "items/ItemHolderFullIndicator.h"
 
+#include <algorithm>
+
 namespace bistro::items {
 
 void ItemHolderFullIndicator::SetIsActive(bool active) {
@@ -13,7 +15,9 @@ void ItemHolderFullIndicator::UpdateIndicator() {
     const GenericItemHolder* holder = itemHolder.Get();
     const bool show = isActive && holder && !holder->HasCapacity();
     if (show) {
-        sign->transform().SetLocalPosition(holder->GetLocalPosition(holder->TotalItemCount()));
+        glm::vec3 at = holder->GetLocalPosition(holder->TotalItemCount());
+        at.y = std::max(at.y, minHeight);
+        sign->transform().SetLocalPosition(at);
         if (platform::Text* t = countText.Get())
             t->text = fullLabel + " " + std::to_string(holder->TotalItemCount());
     }

@@ -2,7 +2,9 @@
 // A "full" sign over a holder: shown exactly when the holder has no room left, standing in
 // the slot just above the last item. Switched off entirely while `isActive` is false (a
 // station that is still locked never shows it). With a `countText`, the sign also says how
-// many the holder holds: "<fullLabel> <count>" (a cook's full stack: "MAX 4").
+// many the holder holds: "<fullLabel> <count>" (a cook's full stack: "MAX 4"). On a
+// carrier the sign keeps above `minHeight`, so that a short stack's sign stays clear of the
+// carrier's face.
 #include <string>
 
 #include "items/GenericItemHolder.h"
@@ -23,6 +25,7 @@ public:
     platform::Ref<platform::Text> countText;  // may be empty
     std::string fullLabel = "MAX";
     bool isActive = true;
+    float minHeight = 0.0f;  // m over the holder's object: the sign stands no lower [Limit: >= 0]
 
     bool IsActive() const { return isActive; }
     // Stores the flag and updates the sign at once.
@@ -39,10 +42,13 @@ public:
         b.Field("countText", &ItemHolderFullIndicator::countText);
         b.Field("fullLabel", &ItemHolderFullIndicator::fullLabel);
         b.Field("isActive", &ItemHolderFullIndicator::isActive);
+        b.Field("minHeight", &ItemHolderFullIndicator::minHeight);
         b.Method("SetIsActive", &ItemHolderFullIndicator::SetIsActive);
         b.Method("UpdateIndicator", &ItemHolderFullIndicator::UpdateIndicator);
         b.Rule("itemHolder", "must name the holder it watches",
                [](const ItemHolderFullIndicator& i) { return static_cast<bool>(i.itemHolder); });
+        b.Rule("minHeight", "must not be negative",
+               [](const ItemHolderFullIndicator& i) { return i.minHeight >= 0.0f; });
         b.Rule("indicator", "must name the sign to show",
                [](const ItemHolderFullIndicator& i) { return static_cast<bool>(i.indicator); });
     }

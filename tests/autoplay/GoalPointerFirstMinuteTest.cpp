@@ -1,12 +1,14 @@
 // A new player's first minute of world 1, from a fresh save, with nothing but a finger on
 // the screen: the player taps to start, then walks wherever the goal pointer points and
-// stands still on arrival. At every frame the goal is either on screen (projected with the
-// game's camera) or pointed at by the arrow on the screen's edge, and the minute ends with
-// customers served. The pointer also stands aside for a tutorial and for its setting.
+// stands still on arrival. At every frame there is a goal, either on screen (projected with
+// the game's camera) or pointed at by the arrow on the screen's edge, and the minute ends
+// with customers served. Ten minutes of the autoplayer's play never leave a player without a
+// goal for long. The pointer also stands aside for a tutorial and for its setting.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/GoalPointer.h"
 #include "autoplay/Steering.h"
 #include "autoplay/chores/Chore.h"
@@ -74,7 +76,7 @@ TEST_F(GoalPointerFirstMinute, EveryFrameTheGoalIsOnScreenOrPointedAtAndCustomer
     });
 
     autoplay::Steering finger(app);
-    int framesWithGoal = 0, onScreen = 0, pointedAt = 0;
+    int onScreen = 0, pointedAt = 0;
     const int frames = static_cast<int>(60.0f / kDt);
     for (int i = 0; i < frames; ++i) {
         app.Frame(kDt);
@@ -84,16 +86,15 @@ TEST_F(GoalPointerFirstMinute, EveryFrameTheGoalIsOnScreenOrPointedAtAndCustomer
         ASSERT_NE(cook, nullptr);
         const autoplay::Chore* step = pointer->Finder()->Current();
         const std::optional<glm::vec3> goal = pointer->GoalPoint();
+        ASSERT_TRUE(goal.has_value()) << "frame " << i << ": no goal at all";
         // The player walks to what the pointer shows, and stands still there.
-        if (!step || !goal || cook->ChefMode()) {
+        if (!step || cook->ChefMode()) {
             finger.ClearTarget();
         } else {
             finger.SetTarget(step->spot.point, 0.15f);
             if (finger.Arrived()) finger.ClearTarget();
         }
         finger.Update(*cook);
-        if (!goal) continue;
-        ++framesWithGoal;
         const Camera* camera = Camera::main(app);
         ASSERT_NE(camera, nullptr);
         const glm::vec3 s = camera->WorldToScreenPoint(*goal);
@@ -101,18 +102,44 @@ TEST_F(GoalPointerFirstMinute, EveryFrameTheGoalIsOnScreenOrPointedAtAndCustomer
             ++onScreen;
             continue;
         }
+        const char* what = step ? step->Name() : "station";
         ASSERT_TRUE(pointer->Showing() && pointer->AtEdge())
-            << "frame " << i << ": the goal " << step->Name() << " is off screen, no arrow";
+            << "frame " << i << ": the goal " << what << " is off screen, no arrow";
         ASSERT_TRUE(PointsAt(*pointer, s))
             << "frame " << i << ": the arrow at " << pointer->ScreenPosition().x << ","
             << pointer->ScreenPosition().y << " does not point at " << s.x << "," << s.y;
         ++pointedAt;
     }
-    EXPECT_GT(framesWithGoal, frames / 2) << "there is mostly something to do";
     EXPECT_GT(onScreen, 0);
     EXPECT_GT(padVisits, 0) << "the camera visits the pad the first unlock opened";
     EXPECT_GT(served, 0) << "following the arrow serves customers within the first minute ("
                          << onScreen << " frames on screen, " << pointedAt << " pointed at)";
+}
+
+// Ten minutes of the autoplayer playing, pads bought and new stations opened on the way: the
+// arrow never leaves a player without a goal for longer than a second, wherever the loop is.
+TEST_F(GoalPointerFirstMinute, TenMinutesOfPlayNeverLeaveASecondWithoutAGoal) {
+    ASSERT_TRUE(bistro::test::BootWorld1(app, kDt));
+    autoplay::AutoPlayer::Install(app);
+    const int frames = static_cast<int>(600.0f / kDt);
+    int gapStart = -1, longestGap = 0, longestAt = 0;
+    for (int i = 0; i < frames; ++i) {
+        app.Frame(kDt);
+        const autoplay::GoalPointer* pointer = Pointer();
+        const bool goal = pointer && pointer->GoalPoint() && pointer->Showing();
+        if (!goal && gapStart < 0) gapStart = i;
+        if (goal || i + 1 == frames) {
+            if (gapStart >= 0 && i - gapStart > longestGap) {
+                longestGap = i - gapStart;
+                longestAt = gapStart;
+            }
+            gapStart = -1;
+        }
+    }
+    EXPECT_LE(static_cast<float>(longestGap) * kDt, 1.0f)
+        << longestGap << " frames without a goal from " << static_cast<float>(longestAt) * kDt
+        << " s";
+    EXPECT_GT(served, 20) << "the autoplayer kept the restaurant going";
 }
 
 TEST_F(GoalPointerFirstMinute, HidesWhileATutorialRunsAndWhenSwitchedOff) {

@@ -51,36 +51,78 @@ glm::vec3 CameraFollow::Angles(const Properties& p) const {
     return a;
 }
 
-glm::vec3 CameraFollow::KeptInBounds(glm::vec3 rig, const Properties& p) const {
-    // The view's floor footprint from where the rig will be, through its first camera: the
-    // rays through the screen's corners and edge middles meet the floor at these points.
+bool CameraFollow::Footprint(const Properties& p, float height, glm::vec2& lo, glm::vec2& hi,
+                             float& hidden) const {
+    // The rays through the screen's corners and edge middles meet the floor at these points.
     const Camera* cam = cameras.empty() ? nullptr : cameras.front().Get();
-    if (!cam || p.orthographic) return rig;
+    if (!cam || p.orthographic || height <= 0.0f) return false;
     const glm::quat rotation = Math::Euler(Angles(p));
     const float tanHalf = std::tan(glm::radians(p.fov) * 0.5f);
     const float aspect = cam->aspect();
-    glm::vec2 lo(1e9f), hi(-1e9f);
+    lo = glm::vec2(1e9f);
+    hi = glm::vec2(-1e9f);
+    hidden = 1e9f;
     for (float sx : {-1.0f, 0.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
             const glm::vec3 dir = rotation * glm::vec3(sx * tanHalf * aspect, sy * tanHalf, 1.0f);
             // A ray at or above the horizon sees past any wall: no position keeps it in.
-            if (dir.y > -1e-3f || rig.y <= 0.0f) return rig;
-            const glm::vec3 hit = dir * (-rig.y / dir.y);
+            if (dir.y > -1e-3f) return false;
+            const glm::vec3 hit = dir * (height / -dir.y);
             lo = glm::min(lo, glm::vec2(hit.x, hit.z));
             hi = glm::max(hi, glm::vec2(hit.x, hit.z));
+            // A ray that meets the floor behind the far wall passes under its top: hidden.
+            if (sy > 0.0f && dir.z > 0.0f)
+                hidden = std::min(hidden, farWallHeight * dir.z / -dir.y);
         }
     }
+    if (hidden > 1e8f) hidden = 0.0f;
+    return true;
+}
+
+void CameraFollow::ActiveBounds(glm::vec2& lo, glm::vec2& hi) const {
+    lo = boundsMin;
+    hi = boundsMax;
+    const glm::vec3 at = ReferencePosition();
+    for (const Room& r : rooms) {
+        if (at.x >= r.min.x && at.x <= r.max.x && at.z >= r.min.y && at.z <= r.max.y) {
+            lo = glm::min(lo, r.min);
+            hi = glm::max(hi, r.max);
+            return;
+        }
+    }
+}
+
+float CameraFollow::ZoomInBounds(const Properties& p) const {
+    glm::vec2 lo, hi;
+    float hidden = 0.0f;
+    const float height = Offset(p).y;
+    if (!keepInBounds || !Footprint(p, height, lo, hi, hidden)) return 1e9f;
+    glm::vec2 boundLo, boundHi;
+    ActiveBounds(boundLo, boundHi);
+    // The footprint grows with the rig's height, and so with the zoom; what the wall hides
+    // does not.
+    const glm::vec2 room = boundHi - boundLo + glm::vec2(0.0f, hidden);
+    const glm::vec2 seen = hi - lo;
+    return std::min(seen.x > 0.0f ? room.x / seen.x : 1e9f, seen.y > 0.0f ? room.y / seen.y : 1e9f);
+}
+
+glm::vec3 CameraFollow::KeptInBounds(glm::vec3 rig, const Properties& p) const {
+    glm::vec2 lo, hi;
+    float hidden = 0.0f;
+    if (!Footprint(p, rig.y, lo, hi, hidden)) return rig;
+    glm::vec2 boundLo, boundHi;
+    ActiveBounds(boundLo, boundHi);
     const auto keep = [](float at, float footLo, float footHi, float boundLo, float boundHi) {
         const float from = boundLo - footLo, to = boundHi - footHi;
         return from <= to ? std::clamp(at, from, to) : 0.5f * (from + to);
     };
-    rig.x = keep(rig.x, lo.x, hi.x, boundsMin.x, boundsMax.x);
-    rig.z = keep(rig.z, lo.y, hi.y, boundsMin.y, boundsMax.y);
+    rig.x = keep(rig.x, lo.x, hi.x, boundLo.x, boundHi.x);
+    rig.z = keep(rig.z, lo.y, hi.y, boundLo.y, boundHi.y + hidden);
     return rig;
 }
 
 glm::vec3 CameraFollow::GoalPosition(const Properties& p) const {
-    const glm::vec3 goal = ReferencePosition() + zoom_ * Offset(p);
+    const glm::vec3 goal = ReferencePosition() + glm::vec3(lean_, 0.0f, 0.0f) + zoom_ * Offset(p);
     return keepInBounds ? KeptInBounds(goal, p) : goal;
 }
 

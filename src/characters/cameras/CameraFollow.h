@@ -7,7 +7,11 @@
 // Two things shape where the rig goes beside the framing: a zoom (the offset's scale, set by
 // whoever frames the view, such as KitchenRowFraming) and the room bounds. With bounds set,
 // the rig stops where the floor the view covers would leave the room on that axis, so that
-// nothing past the walls shows; a view wider or deeper than the room is centred on it.
+// nothing past the walls shows; a view wider or deeper than the room is centred on it. The
+// wall along the far bound hides the floor just behind it, so the view may reach past that
+// bound by as much as a wall of farWallHeight hides. A side room (rooms) adds its floor to
+// the bounds while the target stands in it. A lean (set by the framing) shifts the point the
+// view centres on away from the target, sideways.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -50,6 +54,18 @@ public:
         }
     };
 
+    // A floor rectangle (x, z) beside the bounds: a room the target can walk into.
+    struct Room {
+        glm::vec2 min{0.0f};  // m, world x and z [Limit: < max]
+        glm::vec2 max{0.0f};  // m [Limit: > min]
+
+        template <class B>
+        static void Describe(B& b) {
+            b.Field("min", &Room::min);
+            b.Field("max", &Room::max);
+        }
+    };
+
     // Raised whenever Target is written, and once when first activated.
     platform::Event<> TargetChanged;
 
@@ -62,6 +78,8 @@ public:
     bool keepInBounds = false;
     glm::vec2 boundsMin{-10.0f};  // m, world x and z [Limit: < boundsMax]
     glm::vec2 boundsMax{10.0f};   // m [Limit: > boundsMin]
+    float farWallHeight = 0.0f;   // m: the height of the wall along boundsMax's z [Limit: >= 0]
+    std::vector<Room> rooms;      // side rooms; the first holding the target joins the bounds
 
     platform::Transform* Target() const;
     void SetTarget(platform::Transform* target);
@@ -77,6 +95,15 @@ public:
     // The offset's scale: above 1 the view backs off along it and covers more floor.
     float Zoom() const { return zoom_; }
     void SetZoom(float zoom) { zoom_ = zoom > 0.0f ? zoom : 1.0f; }
+    // A sideways shift (m, world) of the point the view centres on, from the target.
+    float Lean() const { return lean_; }
+    void SetLean(float lean) { lean_ = lean; }
+    // The largest zoom whose view fits the bounds in use (the bounds and the room the target
+    // stands in) with framing `p`; unbounded while keepInBounds is off.
+    float ZoomInBounds(const Properties& p) const;
+    // The floor rectangle the view is kept inside now: the bounds, joined by the first room
+    // that holds the target.
+    void ActiveBounds(glm::vec2& lo, glm::vec2& hi) const;
     // Where the rig heads for with framing `p`: the target plus the zoomed offset, kept inside
     // the bounds when they are on.
     glm::vec3 GoalPosition(const Properties& p) const;
@@ -94,6 +121,16 @@ public:
         b.Field("keepInBounds", &CameraFollow::keepInBounds);
         b.Field("boundsMin", &CameraFollow::boundsMin);
         b.Field("boundsMax", &CameraFollow::boundsMax);
+        b.Field("farWallHeight", &CameraFollow::farWallHeight);
+        b.Field("rooms", &CameraFollow::rooms);
+        b.Rule("farWallHeight", "must not be negative",
+               [](const CameraFollow& c) { return c.farWallHeight >= 0.0f; });
+        b.Rule("rooms", "each room's max must be above its min on both axes",
+               [](const CameraFollow& c) {
+                   for (const Room& r : c.rooms)
+                       if (!(r.max.x > r.min.x && r.max.y > r.min.y)) return false;
+                   return true;
+               });
         b.Rule("boundsMax", "must be above boundsMin on both axes", [](const CameraFollow& c) {
             return !c.keepInBounds ||
                    (c.boundsMax.x > c.boundsMin.x && c.boundsMax.y > c.boundsMin.y);
@@ -110,10 +147,16 @@ private:
     glm::vec3 Angles(const Properties& p) const;
     void DriveCameras(const Properties& p, float deltaTime);
     glm::vec3 KeptInBounds(glm::vec3 rigPosition, const Properties& p) const;
+    // The floor the view covers from a rig `height` above it, relative to the rig (x, z), and
+    // how far past the far bound the far wall hides floor; false when a ray through the
+    // screen's edge meets no floor.
+    bool Footprint(const Properties& p, float height, glm::vec2& lo, glm::vec2& hi,
+                   float& hidden) const;
 
     platform::Ref<platform::SceneObject> target_;
     std::optional<Properties> altProperties_;
     float zoom_ = 1.0f;
+    float lean_ = 0.0f;
     glm::vec3 positionVelocity_{0.0f};
     // Rates of the four components; at rest, so the first frames do not tilt the view.
     glm::quat rotationVelocity_{0.0f, 0.0f, 0.0f, 0.0f};

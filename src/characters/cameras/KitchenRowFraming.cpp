@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/cameras/CameraFocusManager.h"
 #include "platform/core/Application.h"
 #include "platform/visual/Camera.h"
 
@@ -10,16 +11,22 @@ namespace bistro::characters {
 
 using namespace bistro::platform;
 
-float KitchenRowFraming::WantedWidth() const {
-    float lo = 1e9f, hi = -1e9f;
+bool KitchenRowFraming::RowSpan(float& lo, float& hi) const {
+    lo = 1e9f;
+    hi = -1e9f;
     for (const Ref<SceneObject>& piece : row) {
         const SceneObject* o = piece.Get();
         if (!o || !o->activeInHierarchy()) continue;
         const float x = o->transform().position().x;
-        lo = std::min(lo, x);
-        hi = std::max(hi, x);
+        lo = std::min(lo, x - margin);
+        hi = std::max(hi, x + margin);
     }
-    const float span = hi >= lo ? hi - lo + 2.0f * margin : 0.0f;
+    return hi >= lo;
+}
+
+float KitchenRowFraming::WantedWidth() const {
+    float lo = 0.0f, hi = 0.0f;
+    const float span = RowSpan(lo, hi) ? hi - lo : 0.0f;
     return std::clamp(span, minWidth, std::max(minWidth, maxWidth));
 }
 
@@ -30,12 +37,34 @@ float KitchenRowFraming::ZoomFor(float width, const CameraFollow::Properties& p,
     return std::max(1.0f, width / across);
 }
 
+float KitchenRowFraming::LeanFor(float x, float lo, float hi, float half, float margin) {
+    // A row that fits is kept whole in view; a longer one as much as the cook's side of it.
+    const float centre = hi - lo <= 2.0f * half ? std::clamp(x, hi - half, lo + half)
+                                                : std::clamp(x, lo + half, hi - half);
+    const float slack = std::max(0.0f, half - margin);
+    return std::clamp(centre, x - slack, x + slack) - x;
+}
+
 void KitchenRowFraming::LateUpdate() {
     CameraFollow* follow = GetComponent<CameraFollow>();
     if (!follow) return;
     const Camera* cam = follow->cameras.empty() ? nullptr : follow->cameras.front().Get();
     const float aspect = cam ? cam->aspect() : 1.0f;
-    follow->SetZoom(ZoomFor(WantedWidth(), follow->CurrentProperties(), aspect));
+    const CameraFollow::Properties& p = follow->CurrentProperties();
+    const float zoom =
+        std::max(1.0f, std::min(ZoomFor(WantedWidth(), p, aspect), follow->ZoomInBounds(p)));
+    follow->SetZoom(zoom);
+
+    const CameraFocusManager* visits = GetComponent<CameraFocusManager>();
+    float lo = 0.0f, hi = 0.0f;
+    if ((visits && visits->IsRunning()) || !follow->Target() || !RowSpan(lo, hi) ||
+        p.orthographic) {
+        follow->SetLean(0.0f);
+        return;
+    }
+    const float across =
+        2.0f * zoom * glm::length(p.positionOffset) * std::tan(glm::radians(p.fov) * 0.5f) * aspect;
+    follow->SetLean(LeanFor(follow->ReferencePosition().x, lo, hi, 0.5f * across, cookMargin));
 }
 
 }  // namespace bistro::characters

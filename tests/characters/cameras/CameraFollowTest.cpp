@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "characters/cameras/CameraFollow.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
@@ -193,6 +196,83 @@ TEST_F(CameraFollowTest, BoundsStopTheViewWhereItsFloorWouldLeaveTheRoom) {
         if (std::string(c.name) == "cook in the middle")
             ExpectNear(r->transform().position(), c.cookAt + glm::vec3(0, 10, -10), 0.05f);
     }
+}
+
+// Behind the far wall the floor is hidden up to what the wall's height covers, so the view may
+// reach that far past the far bound and no further; a side room joins the bounds only while
+// the cook stands in it.
+TEST_F(CameraFollowTest, TheFarWallHidesWhatLiesJustBehindItAndASideRoomJoinsWhileTheCookIsIn) {
+    cook->transform().SetPosition({0, 0, 9});
+    auto* f = rig->AddComponentWith<CameraFollow>([&](CameraFollow& follow) {
+        follow.cameras = {cam};
+        follow.startZoomedOutAtStart = false;
+        follow.defaultProperties.positionOffset = {0, 10, -10};
+        follow.defaultProperties.rotation = {45, 0, 0};
+        follow.defaultProperties.fov = 40.0f;
+        follow.keepInBounds = true;
+        follow.boundsMin = {-20, -40};
+        follow.boundsMax = {20, 10};
+        follow.farWallHeight = 2.0f;
+        follow.rooms = {{{-20, 10}, {-5, 30}}};
+    });
+    f->SetTarget(&cook->transform());
+    const auto farEdge = [&] {
+        for (int i = 0; i < 200; ++i) app.Frame(kDt);
+        cam->fieldOfView = 40.0f;
+        float far = -1e9f;
+        glm::vec3 topRay{0.0f};
+        for (float x : {0.0f, 0.5f, 1.0f}) {
+            const Ray r = cam->ViewportPointToRay({x, 1.0f});
+            const glm::vec3 hit = r.GetPoint(-r.origin.y / r.direction.y);
+            if (hit.z > far) {
+                far = hit.z;
+                topRay = r.direction;
+            }
+        }
+        return std::pair(far, topRay);
+    };
+    auto [far, ray] = farEdge();
+    // The top ray crosses the wall's line (z 10) at the wall's top: hidden, and no further.
+    EXPECT_NEAR(far, 10.0f + 2.0f * ray.z / -ray.y, 0.05f);
+    EXPECT_GT(far, 10.5f) << "the wall's height lets the view reach past its foot";
+
+    cook->transform().SetPosition({-10, 0, 29});  // at the back of the side room
+    std::tie(far, ray) = farEdge();
+    EXPECT_NEAR(far, 30.0f + 2.0f * ray.z / -ray.y, 0.05f) << "the side room's back wall bounds it";
+
+    cook->transform().SetPosition({5, 0, 9});  // back in the main room
+    std::tie(far, ray) = farEdge();
+    EXPECT_LT(far, 10.0f + 2.0f * ray.z / -ray.y + 0.05f);
+}
+
+TEST_F(CameraFollowTest, ZoomInBoundsIsTheLargestZoomWhoseViewStaysInTheRoom) {
+    auto* f = rig->AddComponentWith<CameraFollow>([&](CameraFollow& follow) {
+        follow.cameras = {cam};
+        follow.startZoomedOutAtStart = false;
+        follow.defaultProperties.positionOffset = {0, 10, -10};
+        follow.defaultProperties.rotation = {45, 0, 0};
+        follow.defaultProperties.fov = 40.0f;
+        follow.boundsMin = {-20, -40};
+        follow.boundsMax = {20, 10};
+    });
+    f->SetTarget(&cook->transform());
+    EXPECT_GT(f->ZoomInBounds(f->defaultProperties), 1e6f) << "no bounds, no limit";
+    f->keepInBounds = true;
+    const float zoom = f->ZoomInBounds(f->defaultProperties);
+    ASSERT_GT(zoom, 1.0f);
+    // At that zoom the view is as deep as the room (or as wide): it fits exactly.
+    f->SetZoom(zoom);
+    for (int i = 0; i < 200; ++i) app.Frame(kDt);
+    cam->fieldOfView = 40.0f;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const glm::vec3& p : FloorSeen(*cam)) {
+        lo = glm::min(lo, glm::vec2(p.x, p.z));
+        hi = glm::max(hi, glm::vec2(p.x, p.z));
+    }
+    EXPECT_TRUE(std::abs((hi.y - lo.y) - 50.0f) < 0.1f || std::abs((hi.x - lo.x) - 40.0f) < 0.1f)
+        << hi.x - lo.x << " x " << hi.y - lo.y;
+    EXPECT_LE(hi.y - lo.y, 50.1f);
+    EXPECT_LE(hi.x - lo.x, 40.1f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The follow camera backs off until the open part of the kitchen row fits the view's width.
+// The follow camera backs off until the open part of the kitchen row fits the view's width, as
+// far as the room allows, and leans the view to keep the row in sight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,6 +83,40 @@ TEST_F(KitchenRowFramingTest, AWideScreenThatShowsTheRowAlreadyKeepsTheDesignedF
     Build({-9.0f, 5.0f});
     WidthAtCook();
     EXPECT_FLOAT_EQ(follow->Zoom(), 1.0f);
+}
+
+TEST_F(KitchenRowFramingTest, TheViewLeansToKeepTheRowInSightAsFarAsTheCookStaysClearOfTheEdges) {
+    // A short row at the left, the view 10 m across: half 5, the cook kept 2 m inside.
+    struct Case {
+        float cookX, lo, hi, lean;
+    };
+    for (const Case& c : {Case{-3.0f, -10.0f, -6.0f, -2.0f},  // whole row in view, cook clear
+                          Case{0.0f, -10.0f, -6.0f, -3.0f},   // cook at the right margin
+                          Case{-8.0f, -10.0f, -6.0f, 0.0f},   // already in view round the cook
+                          Case{0.0f, -20.0f, 20.0f, 0.0f},    // a longer row: the cook's part
+                          Case{18.0f, -20.0f, 20.0f, -3.0f}}) {
+        EXPECT_FLOAT_EQ(KitchenRowFraming::LeanFor(c.cookX, c.lo, c.hi, 5.0f, 2.0f), c.lean)
+            << "cook at " << c.cookX << ", row " << c.lo << ".." << c.hi;
+    }
+
+    Build({-9.0f, -7.0f});
+    cook->transform().SetPosition({-3.0f, 0.0f, 0.0f});
+    WidthAtCook();
+    EXPECT_NEAR(follow->Lean(), -2.0f, 1e-3f) << "the row -10..-6 fits with the cook 2 m clear";
+    EXPECT_NEAR(rig->transform().position().x, -5.0f, 0.05f);
+}
+
+TEST_F(KitchenRowFramingTest, TheRoomStopsTheBackingOff) {
+    Build({-9.0f, 9.0f});
+    follow->keepInBounds = true;
+    follow->boundsMin = {-30.0f, -15.0f};
+    follow->boundsMax = {30.0f, 15.0f};
+    WidthAtCook();
+    const float fits = follow->ZoomInBounds(follow->defaultProperties);
+    ASSERT_GT(fits, 1.0f);
+    EXPECT_FLOAT_EQ(follow->Zoom(), fits) << "a 20 m row would take the view past the room";
+    EXPECT_LT(follow->Zoom(),
+              KitchenRowFraming::ZoomFor(20.0f, follow->defaultProperties, 0.5625f));
 }
 
 }  // namespace

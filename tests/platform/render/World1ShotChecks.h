@@ -17,11 +17,13 @@
 #include "customers/Register.h"
 #include "game/Game.h"
 #include "items/ItemGenerator.h"
+#include "items/ItemHolderFullIndicator.h"
 #include "kitchen/CookingTable.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/RenderListBuilder.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Image.h"
@@ -231,6 +233,26 @@ inline int SkyPixels(const ShotPixels& shot) {
     return count;
 }
 
+// Whether the top of the view looks over the back wall of the room the cook is in front of:
+// a ray through the top edge that crosses the wall's outer face above its top meets the
+// floor (the side room, the pavement) beyond it. While the cook is behind the wall (in the
+// side room) the wall does not bound the view.
+inline bool SeesPastTheBackWall(Application& app, const Camera& camera) {
+    const SceneObject* wall = app.Find("WallBackRight");
+    const SceneObject* cook = app.FindWithTag("Player");
+    const Collider* body = wall ? wall->GetComponent<Collider>() : nullptr;
+    if (!body || !cook) return false;
+    const Aabb box = body->bounds();
+    if (cook->transform().position().z > box.min.z) return false;
+    for (float x : {0.0f, 0.5f, 1.0f}) {
+        const Ray r = camera.ViewportPointToRay({x, 1.0f});
+        if (r.direction.z <= 0.0f) continue;
+        const float heightThere = r.GetPoint((box.max.z - r.origin.z) / r.direction.z).y;
+        if (heightThere > box.max.y + 0.05f) return true;
+    }
+    return false;
+}
+
 // The places a player walks to (shelves, stations, serving tables, registers, the pads on
 // offer) whose middle the camera puts on the picture.
 inline int TargetsInView(Application& app, const Camera& camera, const ShotPixels& shot) {
@@ -346,16 +368,35 @@ inline void ExpectLabelsReadable(Application& app, const std::string& when, int&
             EXPECT_FALSE(Overlap(price.rect, bar))
                 << when << ": the price of " << price.what << " lies under the interface";
     // The cook's body as its capsule stands, facing the camera.
+    int tags = 0;
     if (const SceneObject* cook = app.FindWithTag("Player")) {
         if (const auto* body = cook->GetComponent<CapsuleCollider>()) {
-            const auto rect = ProjectedQuad(*camera, cook->transform().position() + body->center,
-                                            {2.0f * body->radius, body->height});
+            const glm::vec3 feet = cook->transform().position();
+            const auto rect =
+                ProjectedQuad(*camera, feet + body->center, {2.0f * body->radius, body->height});
             for (const WorldLabel& price : prices)
                 EXPECT_FALSE(rect && Overlap(price.rect, *rect))
                     << when << ": the price of " << price.what << " covers the cook";
+            // The full-hands tag stays off the head: the capsule's top fifth.
+            const float headHeight = 0.2f * body->height;
+            const auto head = ProjectedQuad(
+                *camera, feet + glm::vec3(0.0f, body->height - 0.5f * headHeight, 0.0f),
+                {2.0f * body->radius, headHeight});
+            const auto* full = cook->GetComponent<items::ItemHolderFullIndicator>();
+            const SceneObject* sign = full ? full->indicator.Get() : nullptr;
+            if (sign && sign->activeInHierarchy()) {
+                for (const Image* backing : sign->GetComponentsInChildren<Image>()) {
+                    const glm::vec3 s = backing->transform().lossyScale();
+                    const auto tag =
+                        ProjectedQuad(*camera, backing->transform().position(), {s.x, s.y});
+                    ++tags;
+                    EXPECT_FALSE(tag && head && Overlap(*tag, *head))
+                        << when << ": the full-hands tag covers the cook's face";
+                }
+            }
         }
     }
-    seen += static_cast<int>(bubbles.size() + prices.size());
+    seen += static_cast<int>(bubbles.size() + prices.size()) + tags;
 }
 
 }  // namespace bistro::platform::rendertest

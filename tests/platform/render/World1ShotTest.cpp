@@ -7,9 +7,13 @@
 #include <string>
 
 #include "platform/input/Screen.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/World1ShotChecks.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/SpriteShapes.h"
+#include "platform/ui/Text.h"
+#include "support/World1Boot.h"
 
 namespace world1_shot_test {
 
@@ -109,7 +113,7 @@ TEST(World1Shot, PadsShowTheIconOfWhatTheyBring) {
     EXPECT_EQ(drawn, checked) << pad->transform().parent()->parent()->sceneObject().name();
 }
 
-TEST(World1Shot, NoSkyPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
+TEST(World1Shot, NothingPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
     std::string why;
     auto window = OpenTestWindow(kShotWidth, kShotHeight, why);
     if (!window) GTEST_SKIP() << "no GL context: " << why;
@@ -127,6 +131,8 @@ TEST(World1Shot, NoSkyPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
         EXPECT_EQ(SkyPixels(shot), 0) << "sky shows past the walls after " << seconds << " s";
         const Camera* camera = Camera::main(app);
         ASSERT_NE(camera, nullptr);
+        EXPECT_FALSE(SeesPastTheBackWall(app, *camera))
+            << "the top of the view shows what lies behind the back wall after " << seconds << " s";
         EXPECT_GT(TargetsInView(app, *camera, shot), 0)
             << "nothing to walk to in view after " << seconds << " s";
     }
@@ -150,6 +156,46 @@ TEST(World1Shot, BubblesStayApartAndPricesOutFromUnderTheInterface) {
     }));
     EXPECT_GT(bubbles, 100) << "customers showed bubbles in view";
     EXPECT_GT(seen, bubbles) << "prices were in view too";
+}
+
+// The travel arch stands in the room's front corner, where the view stops against the walls:
+// with the cook on its step, the sign over it reads whole on a portrait screen.
+TEST(World1Shot, TheTravelSignReadsWholeWithTheCookAtTheArch) {
+    Application app(ShotConfig());
+    Screen::Of(app).SetSize(kShotWidth, kShotHeight);
+    ASSERT_TRUE(bistro::test::BootWorld1(app, 1.0f / 60.0f));
+    const Font* font = Font::Default();
+    ASSERT_NE(font, nullptr);
+    SceneObject* sign = nullptr;
+    for (Text* t : app.FindObjectsOfType<Text>(/*includeInactive=*/true))
+        if (t->text == "Next restaurant") sign = &t->sceneObject();
+    ASSERT_NE(sign, nullptr);
+    for (Transform* t = &sign->transform(); t; t = t->parent()) t->sceneObject().SetActive(true);
+    SceneObject* cook = app.FindWithTag("Player");
+    ASSERT_NE(cook, nullptr);
+    glm::vec3 step = sign->transform().parent()->position();
+    step.y = 0.0f;
+    auto* agent = cook->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent && agent->Warp(step));
+    for (int i = 0; i < 120; ++i) app.Frame(1.0f / 60.0f);
+    const Camera* camera = Camera::main(app);
+    ASSERT_NE(camera, nullptr);
+    // The sign, and the note the step shows while the cook stands on it.
+    std::vector<UiRect> shown;
+    for (const Text* text :
+         sign->transform().parent()->sceneObject().GetComponentsInChildren<Text>()) {
+        const Transform& t = text->transform();
+        const float height = 0.5f * t.lossyScale().y;  // as the renderer sizes it
+        const auto rect = ProjectedQuad(*camera, t.position(), font->Measure(text->text, height));
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_TRUE(rect->min.x >= 0.0f && rect->max.x <= static_cast<float>(kShotWidth) &&
+                    rect->min.y >= 0.0f && rect->max.y <= static_cast<float>(kShotHeight))
+            << "\"" << text->text << "\" runs off the screen: " << rect->min.x << ".."
+            << rect->max.x << " across, " << rect->min.y << ".." << rect->max.y << " up";
+        shown.push_back(*rect);
+    }
+    ASSERT_EQ(shown.size(), 2u) << "the cook on the step shows the note beside the sign";
+    EXPECT_FALSE(Overlap(shown[0], shown[1])) << "the note covers the sign";
 }
 
 }  // namespace world1_shot_test

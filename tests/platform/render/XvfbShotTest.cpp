@@ -19,7 +19,7 @@ using namespace bistro::platform::rendertest;
 namespace {
 
 // Late enough that the autoplayer has walked the cook to the first pad, so that it is in view.
-constexpr int kSeconds = 24;
+constexpr int kSeconds = 29;
 
 using bistro::test::CommandRun;
 using bistro::test::RunShell;
