@@ -18,6 +18,7 @@
 #include "frenzy/FrenzyClasses.h"
 #include "game/RemoteReadersCheck.h"
 #include "game/SavedIdsCheck.h"
+#include "idle/IdleClasses.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
 #include "kitchen/KitchenClasses.h"
@@ -36,6 +37,7 @@
 #include "services/GamingServicesInitializer.h"
 #include "services/ServicesClasses.h"
 #include "staff/StaffClasses.h"
+#include "worlds/WorldsClasses.h"
 
 namespace bistro::game {
 
@@ -69,6 +71,8 @@ void RegisterAllClasses() {
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
     ads::RegisterAdsClasses();
+    idle::RegisterIdleClasses();
+    worlds::RegisterWorldsClasses();
     engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
@@ -78,6 +82,7 @@ Status PrepareGame(Application& app) {
     if (Status st = RegisterDataScenes(app); !st.ok()) return st;
     frame::AddStartHooks(app);
     services::AddServicesStartHooks(app);
+    idle::AddIdleStartHooks(app);
     return Status::Ok();
 }
 

@@ -29,6 +29,9 @@ public:
     // The world's WorldUpgradeData. Held as a plain asset because upgrades belong to the
     // game's subsystems, above this frame; WorldUpgradeData::Of reads it typed.
     platform::Asset* upgradeData = nullptr;
+    // Where this world's travel point leads (a travel point may name another). The last
+    // world may lead back to the first.
+    WorldData* nextWorld = nullptr;
 
     const std::string& Scene() const { return scene; }
     const std::string& Icon() const { return icon; }
@@ -58,6 +61,7 @@ public:
         b.Field("maxIdleIncomeAmount", &WorldData::maxIdleIncomeAmount);
         b.Field("idleIncomeTimer", &WorldData::idleIncomeTimer);
         b.Field("upgradeData", &WorldData::upgradeData);
+        b.Field("nextWorld", &WorldData::nextWorld);
         b.Rule("scene", "must name the world's scene",
                [](const WorldData& w) { return !w.scene.empty(); });
         b.Rule("index", "must not be negative", [](const WorldData& w) { return w.index >= 0; });
