@@ -96,6 +96,10 @@ Sequence WorldTrigger::TravelSequence(Ref<SceneObject> player, frame::WorldData*
     for (;;) {
         const float t = static_cast<float>((app().time().time - start) / moveDuration);
         PlaceVehicle(moveCurve.Evaluate(t));
+        // The cook rides along, hidden: the camera, which follows the cook, follows the
+        // vehicle until it leaves the restaurant's bounds and drives off the screen.
+        if (SceneObject* p = player.Get(); p && vehicle)
+            p->transform().SetPosition(vehicle->transform().position());
         if (t >= 1.0f) break;
         co_await NextFrame();
     }

@@ -43,7 +43,7 @@ void RegisterWorldsClasses() {
     r.AddComponent<WorldResetManager>();
     platform::ShotScreens::Global().Add(
         {"travel-vehicle", "the travel point's vehicle driving off with the cook on board",
-         OpenTravelDrive, 2.0f, nullptr});
+         OpenTravelDrive, 1.6f, nullptr});
 }
 
 }  // namespace bistro::worlds
