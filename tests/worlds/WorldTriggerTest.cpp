@@ -4,6 +4,8 @@
 // animation is waited for on a first arrival only; the buttons wrap round the world list.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "characters/player/Humanoid_Player.h"
 #include "frame/loading/WorldIndexManager.h"
 #include "platform/core/Application.h"
@@ -118,13 +120,12 @@ struct WorldTriggerTest : ::testing::Test {
     }
     // The cook on the point for `seconds`, one stay per physics step.
     void Stand(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i)
-            Point()->OnPlayerStay(Cook());
+        for (long i = 0; i < std::lround(seconds / kStep); ++i) Point()->OnPlayerStay(Cook());
     }
     // Long enough to fill: one step more, since fifty steps of 0.02f fall short of 1.
     void Board() { Stand(1.0f + kStep); }
     void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) app.Frame(kStep);
+        for (long i = 0; i < std::lround(seconds / kStep); ++i) app.Frame(kStep);
     }
     std::string Active() const { return app.activeScene()->name(); }
 };
