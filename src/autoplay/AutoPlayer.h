@@ -10,6 +10,7 @@
 
 #include "autoplay/AutoPlayReport.h"
 #include "autoplay/PlayerBrain.h"
+#include "autoplay/PromoBannerTap.h"
 #include "platform/core/Application.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -36,6 +37,7 @@ public:
     // The report as things stand (pads counted over the loaded scenes).
     AutoPlayReport Report() const;
     PlayerBrain& Brain() { return brain_; }
+    const PromoBannerTap& PromoTap() const { return promoTap_; }
 
 private:
     void WatchPurse();
@@ -49,6 +51,7 @@ private:
 
     platform::Application& app_;
     PlayerBrain brain_;
+    PromoBannerTap promoTap_;
     AutoPlayReport report_;
     platform::EventConnection unlocked_, checkedOut_, sceneLoaded_;
     platform::EventConnection purseUpdated_, purseAdded_;

@@ -34,6 +34,7 @@
 #include "progression/ProgressionClasses.h"
 #include "progression/UnlockableClasses.h"
 #include "progression/UnlockableProgressionClasses.h"
+#include "rewarded/RewardedClasses.h"
 #include "services/GamingServicesInitializer.h"
 #include "services/ServicesClasses.h"
 #include "staff/StaffClasses.h"
@@ -71,6 +72,7 @@ void RegisterAllClasses() {
     frenzy::RegisterFrenzyClasses();
     services::RegisterServicesClasses();
     ads::RegisterAdsClasses();
+    rewarded::RegisterRewardedClasses();
     idle::RegisterIdleClasses();
     worlds::RegisterWorldsClasses();
     engagement::RegisterEngagementClasses();

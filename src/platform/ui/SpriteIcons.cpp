@@ -328,6 +328,16 @@ void AddIcons(ShapeMap& m) {
         Box(s, {0.34f, 0.56f}, {0.66f, 0.64f}, kGoldDark);
         Box(s, {0.34f, 0.36f}, {0.66f, 0.44f}, kGoldDark);
     }
+    {
+        Shape& s = m["icon_ticket"];  // an admission ticket with notched ends and a torn stub
+        Box(s, {0.14f, 0.24f}, {0.86f, 0.76f}, kRed);
+        for (float x : {0.04f, 0.86f}) {
+            Box(s, {x, 0.24f}, {x + 0.1f, 0.42f}, kRed);
+            Box(s, {x, 0.58f}, {x + 0.1f, 0.76f}, kRed);
+        }
+        for (float y : {0.3f, 0.42f, 0.54f, 0.66f}) Box(s, {0.68f, y}, {0.72f, y + 0.06f}, kWhite);
+        Fan(s, {0.4f, 0.5f}, RegularOutline({0.4f, 0.5f}, 0.16f, 4, 0.0f), kGold);
+    }
 }
 
 }  // namespace bistro::platform::shapes

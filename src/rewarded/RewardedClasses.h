@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bistro::rewarded {
+
+void RegisterRewardedClasses();
+
+}  // namespace bistro::rewarded
