@@ -1,6 +1,7 @@
 #include "SimCommand.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "GameSave.h"
 #include "StartTiming.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/ReportPage.h"
 #include "game/Game.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/HeadlessLoop.h"
@@ -82,6 +84,14 @@ int RunSim(const SimArgs& args, const std::filesystem::path& saveDir) {
         j["scene"] = scene;
         if (played) played->WriteTo(j);
         std::cout << j.dump() << "\n";
+    } else if (args.report == "html") {
+        std::ofstream page(args.reportFile, std::ios::binary | std::ios::trunc);
+        page << autoplay::ReportPageHtml(played.value_or(autoplay::AutoPlayReport{}));
+        page.close();
+        if (!page) {
+            std::cerr << "bistro: could not write the report page " << args.reportFile << "\n";
+            return kExitFailed;
+        }
     } else {
         Log::Info("ran {} frames, {:.1f} s simulated in {:.2f} s, scene '{}'", r.frames,
                   r.simulatedSeconds, r.wallSeconds, scene);

@@ -11,7 +11,8 @@ struct SimArgs {
     double seconds = 10.0;
     std::string speed = "1";
     std::uint64_t seed = 1;
-    std::string report;
+    std::string report;                // "json" (to stdout) or "html" (to reportFile)
+    std::filesystem::path reportFile;  // the balance page
     // The autoplayer plays (pointer events only) and the report gains its balancing figures.
     bool autoplay = false;
     bool trace = false;             // log each of the autoplayer's chores

@@ -46,8 +46,11 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     simCmd->add_option("--speed", sim.speed, "multiple of real time, or max");
     simCmd->add_option("--seed", sim.seed, "random seed");
-    simCmd->add_option("--report", sim.report, "print a report at the end")
-        ->check(CLI::IsMember({"json"}));
+    std::vector<std::string> reportArgs;
+    simCmd
+        ->add_option("--report", reportArgs,
+                     "json: print a report at the end; html FILE: write the balance page")
+        ->expected(1, 2);
     simCmd->add_option("--save", saveOpt, "save folder");
     simCmd->add_option("--data", dataDir, dataHelp);
     simCmd->add_flag("--autoplay", sim.autoplay,
@@ -164,7 +167,20 @@ int main(int argc, char** argv) {
         prefs.saveFolder = saveDir;
         return RunPrefsCommand(prefs, std::cin, std::cout, std::cerr);
     }
-    if (*simCmd) return RunSim(sim, saveDir);
+    if (*simCmd) {
+        if (!reportArgs.empty()) {
+            const bool json = reportArgs.size() == 1 && reportArgs[0] == "json";
+            const bool html = reportArgs.size() == 2 && reportArgs[0] == "html";
+            if (!json && !html) {
+                std::cerr << "bistro: --report takes \"json\" or \"html FILE\" (see bistro "
+                             "sim --help)\n";
+                return 2;
+            }
+            sim.report = reportArgs[0];
+            if (html) sim.reportFile = reportArgs[1];
+        }
+        return RunSim(sim, saveDir);
+    }
     if (*eventsCmd) return bistro::app::RunEvents(events, saveDir, std::cout, std::cerr);
 
     if (*shotCmd) {

@@ -14,6 +14,22 @@ void AutoPlayReport::WriteTo(nlohmann::json& j) const {
     nlohmann::json list = nlohmann::json::array();
     for (const UnlockRecord& u : unlocks) list.push_back({{"id", u.id}, {"at", u.at}});
     j["unlocks"] = std::move(list);
+    nlohmann::json visits = nlohmann::json::array();
+    for (const WorldVisit& v : worlds) {
+        nlohmann::json unlocked = nlohmann::json::array();
+        for (const UnlockRecord& u : v.unlocks) unlocked.push_back({{"id", u.id}, {"at", u.at}});
+        nlohmann::json upgraded = nlohmann::json::array();
+        for (const UpgradeRecord& u : v.upgrades)
+            upgraded.push_back({{"key", u.key}, {"level", u.level}, {"at", u.at}});
+        visits.push_back({{"world", v.world},
+                          {"arrivedAt", v.arrivedAt},
+                          {"completedAt", v.completedAt ? nlohmann::json(*v.completedAt)
+                                                        : nlohmann::json(nullptr)},
+                          {"unlockablesTotal", v.unlockablesTotal},
+                          {"unlocks", std::move(unlocked)},
+                          {"upgrades", std::move(upgraded)}});
+    }
+    j["worlds"] = std::move(visits);
 }
 
 }  // namespace bistro::autoplay

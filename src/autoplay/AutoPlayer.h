@@ -5,6 +5,8 @@
 // the balancing report.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "autoplay/AutoPlayReport.h"
 #include "autoplay/PlayerBrain.h"
@@ -21,6 +23,9 @@ namespace bistro::autoplay {
 
 class AutoPlayer : public platform::FrameSystem {
 public:
+    // Between two looks at the purse for the balance page's cash curve.
+    static constexpr double kCashSampleSeconds = 10.0;  // game seconds [Limit: > 0]
+
     // Adds the autoplayer to `app` (once; a second call returns the first). Call it
     // outside a frame.
     static AutoPlayer& Install(platform::Application& app);
@@ -37,6 +42,12 @@ public:
 private:
     void WatchPurse();
     void OnPurseUpdated();
+    // A world scene loaded: a visit starts (any other scene, such as the boot scene, ends it).
+    void StartVisit(platform::Scene& scene);
+    void OnUnlocked(const std::string& id);
+    void SampleCash();
+    // The pads of the loaded scenes: all, and those unlocked.
+    std::pair<int, int> CountPads() const;
 
     platform::Application& app_;
     PlayerBrain brain_;
@@ -47,6 +58,9 @@ private:
     platform::Ref<economy::ResourceManager> purse_;
     int purseCount_ = 0;
     bool visibleAddition_ = false;
+    bool visiting_ = false;  // report_.worlds.back() is the visit under way
+    std::vector<platform::EventConnection> upgraded_;
+    double nextCashSample_ = 0.0;
 };
 
 }  // namespace bistro::autoplay

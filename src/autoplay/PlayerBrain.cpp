@@ -1,5 +1,6 @@
 #include "autoplay/PlayerBrain.h"
 
+#include "autoplay/chores/BoardChore.h"
 #include "autoplay/chores/CheckOutChore.h"
 #include "autoplay/chores/ClearPlatesChore.h"
 #include "autoplay/chores/CollectCashChore.h"
@@ -26,6 +27,8 @@ using namespace bistro::platform;
 
 const std::vector<ChoreRule>& PlayerBrain::Priorities() {
     static const std::vector<ChoreRule> table = {
+        // A finished world is left at once: the next one is where the game goes on.
+        &BoardChore::Choose,
         &ServeChore::Choose,
         &DropPlatesChore::Choose,
         &PayPadChore::ChooseWholePrice,
@@ -70,7 +73,7 @@ std::vector<Aabb> PlayerBrain::KeepOut() const {
 }
 
 ChoreContext PlayerBrain::Context(double now) {
-    return ChoreContext{view_, hands_, spots_, leftAlone_, cookPos_, now};
+    return ChoreContext{view_, hands_, spots_, leftAlone_, cookPos_, now, unlockedThisVisit_};
 }
 
 std::unique_ptr<Chore> PlayerBrain::Choose(double now) {

@@ -50,6 +50,10 @@ public:
     void Tick();
     // Something changed the layout (an unlock, a scene load): look again at the next tick.
     void Invalidate() { rescan_ = true; }
+    // A pad was unlocked: the world was played in this visit (see BoardChore).
+    void NoteUnlock() { unlockedThisVisit_ = true; }
+    // A world scene was loaded: a new visit starts.
+    void NoteArrival() { unlockedThisVisit_ = false; }
 
     // Log every chore taken up (for balancing runs).
     bool logChores = false;
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<Chore> chore_;
     double nextThink_ = 0.0;
     double nextScan_ = 0.0;
+    bool unlockedThisVisit_ = false;
     bool rescan_ = true;
     glm::vec3 cookPos_{0.0f};
     std::vector<platform::Aabb> shelfZones_;

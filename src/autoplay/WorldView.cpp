@@ -17,6 +17,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Unlockable.h"
+#include "worlds/WorldTrigger.h"
 
 namespace bistro::autoplay {
 
@@ -89,6 +90,10 @@ std::vector<kitchen::DishWasher*> WorldView::Washers() const {
 
 std::vector<kitchen::TrashCan*> WorldView::TrashCans() const {
     return Active<kitchen::TrashCan>();
+}
+
+std::vector<worlds::WorldTrigger*> WorldView::TravelPoints() const {
+    return Active<worlds::WorldTrigger>();
 }
 
 void WorldView::Rescan() {

@@ -47,6 +47,10 @@ class PlayerChefManager;
 class TrashCan;
 }  // namespace bistro::kitchen
 
+namespace bistro::worlds {
+class WorldTrigger;
+}  // namespace bistro::worlds
+
 namespace bistro::autoplay {
 
 class WorldView {
@@ -78,6 +82,7 @@ public:
     std::vector<kitchen::PlayerChefManager*> PlayerChefManagers() const;
     std::vector<kitchen::DishWasher*> Washers() const;
     std::vector<kitchen::TrashCan*> TrashCans() const;
+    std::vector<worlds::WorldTrigger*> TravelPoints() const;
 
     // Customers in line at serving tables of `dish` (same id).
     int WaitingFor(const items::IItemInfo* dish) const;

@@ -18,6 +18,7 @@
 #include "frenzy/FrenzyClasses.h"
 #include "game/RemoteReadersCheck.h"
 #include "game/SavedIdsCheck.h"
+#include "idle/IdleClasses.h"
 #include "items/ItemTransferClasses.h"
 #include "items/ItemsClasses.h"
 #include "kitchen/KitchenClasses.h"
@@ -38,6 +39,7 @@
 #include "services/ServicesClasses.h"
 #include "shop/ShopClasses.h"
 #include "staff/StaffClasses.h"
+#include "worlds/WorldsClasses.h"
 
 namespace bistro::game {
 
@@ -73,6 +75,8 @@ void RegisterAllClasses() {
     ads::RegisterAdsClasses();
     rewarded::RegisterRewardedClasses();
     shop::RegisterShopClasses();
+    idle::RegisterIdleClasses();
+    worlds::RegisterWorldsClasses();
     engagement::RegisterEngagementClasses();
     autoplay::RegisterAutoplayClasses();
 }
@@ -83,6 +87,7 @@ Status PrepareGame(Application& app) {
     frame::AddStartHooks(app);
     services::AddServicesStartHooks(app);
     shop::AddShopStartHooks(app);
+    idle::AddIdleStartHooks(app);
     return Status::Ok();
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -50,6 +52,17 @@ TEST(SimAutoplayCommand, TheReportAddsTheAutoplayersFiguresToThePlainOnes) {
     ASSERT_TRUE(r.contains("unlocks") && r["unlocks"].is_array());
     EXPECT_EQ(r["unlocks"].size(), r["unlockablesUnlocked"].get<std::size_t>());
     EXPECT_LE(r["cashSpent"].get<long long>(), r["cashEarned"].get<long long>());
+    // One visit so far: world 1 from the start, not finished, its unlocks those of the run.
+    ASSERT_TRUE(r.contains("worlds") && r["worlds"].is_array() && r["worlds"].size() == 1u)
+        << played.out;
+    const nlohmann::json& visit = r["worlds"][0];
+    EXPECT_EQ(visit.value("world", 0), 1);
+    EXPECT_LT(visit.value("arrivedAt", -1.0), 1.0);
+    EXPECT_GE(visit.value("arrivedAt", -1.0), 0.0);
+    EXPECT_TRUE(visit.contains("completedAt") && visit["completedAt"].is_null());
+    EXPECT_EQ(visit.value("unlockablesTotal", 0), 24);
+    EXPECT_EQ(visit["unlocks"], r["unlocks"]);
+    EXPECT_TRUE(visit.contains("upgrades") && visit["upgrades"].is_array());
 
     // Without the autoplayer the run reports what it always did, and nothing else.
     fs::remove_all(save);
@@ -62,6 +75,31 @@ TEST(SimAutoplayCommand, TheReportAddsTheAutoplayersFiguresToThePlainOnes) {
     EXPECT_TRUE(p.contains("gameSeconds") && p.contains("frames") && p.contains("scene"))
         << plain.out;
     EXPECT_FALSE(p.contains("cashEarned")) << plain.out;
+}
+
+TEST(SimAutoplayCommand, TheBalancePageIsWrittenWholeOrTheRunFails) {
+    const fs::path save =
+        fs::temp_directory_path() / ("bistro-autoplay-page-" + std::to_string(::getpid()));
+    fs::remove_all(save);
+    fs::create_directories(save);
+    const fs::path page = save / "balance.html";
+    const std::string run = "sim --autoplay --seconds 5 --speed max --save " + save.string();
+    const CommandRun written = RunBistro(run + " --report html " + page.string());
+    ASSERT_EQ(written.exitCode, 0) << written.out;
+    std::ifstream in(page);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+    EXPECT_NE(html.find("</html>"), std::string::npos);
+
+    const CommandRun unwritable =
+        RunBistro(run + " --report html " + (save / "no-such-folder" / "p.html").string());
+    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.out;
+    EXPECT_NE(unwritable.out.find("could not write the report page"), std::string::npos);
+    for (const char* bad : {"--report html", "--report yaml", "--report json extra"}) {
+        const CommandRun refused = RunBistro(run + " " + bad);
+        EXPECT_EQ(refused.exitCode, 2) << bad << ": " << refused.out;
+    }
+    fs::remove_all(save);
 }
 
 }  // namespace

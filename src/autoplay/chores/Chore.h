@@ -28,6 +28,8 @@ struct ChoreContext {
     const LeaveAloneMemory& leftAlone;
     glm::vec3 cookPos{0.0f};
     double now = 0.0;
+    // A pad of this world was unlocked since the cook arrived in it.
+    bool unlockedThisVisit = false;
 
     // Where to stand for a chore about `target`: the spot of the first of `candidates` that
     // has one (see Spots::For). None while the target is left alone, or without a spot.

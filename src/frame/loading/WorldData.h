@@ -66,6 +66,8 @@ public:
         b.Rule("scene", "must name the world's scene",
                [](const WorldData& w) { return !w.scene.empty(); });
         b.Rule("index", "must not be negative", [](const WorldData& w) { return w.index >= 0; });
+        b.Rule("nextWorld", "must name the world this world's travel point leads to",
+               [](const WorldData& w) { return w.nextWorld != nullptr; });
     }
 };
 
