@@ -1,8 +1,10 @@
 #include "shop/TimeAwayClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
+#include "idle/OfflineRewardTimeManager.h"
 #include "platform/core/Application.h"
 
 namespace bistro::shop {
@@ -21,7 +23,9 @@ void TimeAwayClock::Set(platform::Application& app, Source source) {
 
 double TimeAwayClock::GetOfflineDuration(platform::Application& app) {
     const Source& source = app.State<Statics>().source;
-    return source ? std::max(0.0, source()) : 0.0;
+    if (source) return std::max(0.0, source());
+    const auto away = idle::OfflineRewardTimeManager::GetOfflineDuration();
+    return std::max(0.0, std::chrono::duration<double>(away).count());
 }
 
 }  // namespace bistro::shop

@@ -1,8 +1,7 @@
 #pragma once
 // How long the player was away before this run of the game, as the idle layer's offline clock
-// measures it. That clock is filled in from the composition root, so the advertisement popup
-// can read it before (and without) knowing who keeps it. Until one is set, the player counts
-// as never away.
+// measures it. A source set here stands in for that clock, so that tests can put the player
+// away for as long as they need without stored dates.
 #include <functional>
 
 namespace bistro::platform {
