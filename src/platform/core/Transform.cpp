@@ -1,8 +1,9 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
@@ -13,7 +14,9 @@ namespace {
 // Bit for bit, as the physics world compares matrices: a zero that flipped sign counts as a change.
 template <class V>
 bool SameBits(const V& a, const V& b) {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
+    for (glm::length_t i = 0; i < V::length(); ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
 }
 
 glm::vec3 Wrap360(glm::vec3 v) {

@@ -97,6 +97,7 @@ TEST(NavCrowdReachTest, FewAndManyBodiesGiveTheSameAnswer) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> at(0.0f, 15.0f);
     std::vector<CrowdBody> few;
+    few.reserve(30);
     for (int i = 0; i < 30; ++i)
         few.push_back(i % 3 == 0 ? Walking(at(rng), at(rng)) : Standing(at(rng), at(rng)));
     const std::vector<std::uint8_t> alone = SittingOut(few);
