@@ -14,7 +14,8 @@ namespace bistro::platform {
 
 // Components that override one per-frame hook, kept in execution order
 // (class order, then creation order). Removal leaves a hole so that indices stay
-// valid while the list is being run; holes are compacted before the next run.
+// valid while the list is being run; holes are compacted and new items sorted in before the
+// next run.
 class TickList {
 public:
     explicit TickList(int kind) : kind_(kind) {}
@@ -22,7 +23,6 @@ public:
     void Add(Component& c) {
         c.tickIndex_[kind_] = static_cast<int>(items_.size());
         items_.push_back(&c);
-        unsorted_ = true;
     }
     void Remove(Component& c) {
         int i = c.tickIndex_[kind_];
@@ -47,29 +47,41 @@ public:
     std::size_t size() const { return items_.size() - holes_; }
 
 private:
+    static bool Before(const Component* a, const Component* b) {
+        if (a->executionOrder_ != b->executionOrder_)
+            return a->executionOrder_ < b->executionOrder_;
+        return a->creationSeq_ < b->creationSeq_;
+    }
+
+    // The key is unique (creation order breaks ties), so the sorted list is one and the same
+    // however it is reached: compacting keeps the sorted part in order, and only the items
+    // added since are sorted and merged in. Customers coming and going then cost their own
+    // number, not the whole list's.
     void Prepare() {
+        if (holes_ == 0 && sorted_ == items_.size()) return;
         if (holes_ > 0) {
-            items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
+            std::size_t kept = 0, keptSorted = 0;
+            for (std::size_t i = 0; i < items_.size(); ++i) {
+                if (!items_[i]) continue;
+                if (i < sorted_) ++keptSorted;
+                items_[kept++] = items_[i];
+            }
+            items_.resize(kept);
+            sorted_ = keptSorted;
             holes_ = 0;
-            unsorted_ = true;
         }
-        if (unsorted_) {
-            std::stable_sort(items_.begin(), items_.end(),
-                             [](const Component* a, const Component* b) {
-                                 if (a->executionOrder_ != b->executionOrder_)
-                                     return a->executionOrder_ < b->executionOrder_;
-                                 return a->creationSeq_ < b->creationSeq_;
-                             });
-            for (std::size_t i = 0; i < items_.size(); ++i)
-                items_[i]->tickIndex_[kind_] = static_cast<int>(i);
-            unsorted_ = false;
-        }
+        const auto middle = items_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+        std::sort(middle, items_.end(), Before);
+        std::inplace_merge(items_.begin(), middle, items_.end(), Before);
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            items_[i]->tickIndex_[kind_] = static_cast<int>(i);
+        sorted_ = items_.size();
     }
 
     int kind_;
     std::vector<Component*> items_;
     std::size_t holes_ = 0;
-    bool unsorted_ = false;
+    std::size_t sorted_ = 0;  // items_[0, sorted_) are in execution order
 };
 
 namespace {

@@ -67,6 +67,15 @@ void Component::LateUpdate() {
 void Component::PhysicsStep() {
     overrides_ &= static_cast<std::uint8_t>(~kTickPhysics);
 }
+void Component::OnTriggerEnter(Collider& /*other*/) {
+    overrides_ &= static_cast<std::uint8_t>(~kTriggerEnter);
+}
+void Component::OnTriggerStay(Collider& /*other*/) {
+    overrides_ &= static_cast<std::uint8_t>(~kTriggerStay);
+}
+void Component::OnTriggerExit(Collider& /*other*/) {
+    overrides_ &= static_cast<std::uint8_t>(~kTriggerExit);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;

@@ -90,9 +90,9 @@ public:
     virtual void Update();
     virtual void LateUpdate();
     virtual void PhysicsStep();
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -108,8 +108,18 @@ private:
     friend class TickList;
     friend class ComponentLists;
     friend class ComponentRegistry;
+    friend class PhysicsWorld;
 
-    enum TickBits : std::uint8_t { kTickUpdate = 1, kTickLate = 2, kTickPhysics = 4 };
+    // A hook's bit is cleared when the base hook runs: the class does not override it, and
+    // the tick lists (and the physics world, for the trigger hooks) stop calling it.
+    enum TickBits : std::uint8_t {
+        kTickUpdate = 1,
+        kTickLate = 2,
+        kTickPhysics = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+    };
 
     void SetLive(bool live);  // runs OnEnabled/OnDisabled and (un)registers ticking
     void EnsureCreated();
@@ -132,7 +142,8 @@ private:
     std::uint64_t creationSeq_ = 0;
     int executionOrder_ = 0;
     int tickIndex_[3] = {-1, -1, -1};
-    std::uint8_t overrides_ = kTickUpdate | kTickLate | kTickPhysics;
+    std::uint8_t overrides_ =
+        kTickUpdate | kTickLate | kTickPhysics | kTriggerEnter | kTriggerStay | kTriggerExit;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

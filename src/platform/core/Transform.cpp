@@ -1,7 +1,9 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
@@ -9,6 +11,14 @@
 namespace bistro::platform {
 
 namespace {
+// Bit for bit, as the physics world compares matrices: a zero that flipped sign counts as a change.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    for (glm::length_t i = 0; i < V::length(); ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
+}
+
 glm::vec3 Wrap360(glm::vec3 v) {
     for (int i = 0; i < 3; ++i) {
         float a = std::fmod(v[i], 360.0f);
@@ -75,21 +85,29 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
+// A pose set to exactly what it is changes no matrix, so the subtree keeps its matrices and
+// every cache keyed on poseChanges() stays valid (characters re-set a standing pose each frame).
 void Transform::SetLocalPosition(glm::vec3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(glm::quat q) {
-    localRotation_ = glm::normalize(q);
+    const glm::quat n = glm::normalize(q);
+    if (SameBits(n, localRotation_)) return;
+    localRotation_ = n;
     MarkDirty();
 }
 void Transform::SetLocalScale(glm::vec3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     MarkDirty();
 }
 void Transform::SetLocalPositionAndRotation(glm::vec3 p, glm::quat q) {
+    const glm::quat n = glm::normalize(q);
+    if (SameBits(p, localPosition_) && SameBits(n, localRotation_)) return;
     localPosition_ = p;
-    localRotation_ = glm::normalize(q);
+    localRotation_ = n;
     MarkDirty();
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr int kRoundsThatMatter = 3;
 // Float slack: our sums and Detour's round differently near the limit.
 constexpr float kSlack = 1e-3f;
+// Up to this many bodies, testing every pair is cheaper than bucketing them.
+constexpr std::size_t kAllPairsUpTo = 48;
 
 }  // namespace
 
@@ -21,43 +23,6 @@ void CrowdReach::Find(const std::vector<CrowdBody>& bodies,
     untouchable.assign(n, 0);
     if (n == 0) return;
 
-    // The farthest two bodies can be apart and still meet by the start of the third round.
-    float widest = 0.0f, reach = 0.0f;
-    for (const CrowdBody& b : bodies) {
-        widest = std::max(widest, b.radius);
-        reach = std::max(reach, b.stride + (kRoundsThatMatter - 1) * b.push);
-    }
-    const float range = 2.0f * (widest + reach) + kSlack;
-
-    float minX = bodies[0].x, minZ = bodies[0].z, maxX = minX, maxZ = minZ;
-    for (const CrowdBody& b : bodies) {
-        minX = std::min(minX, b.x);
-        maxX = std::max(maxX, b.x);
-        minZ = std::min(minZ, b.z);
-        maxZ = std::max(maxZ, b.z);
-    }
-    // Cells no smaller than the reach, and no more of them than a few per body.
-    const float area = (maxX - minX + range) * (maxZ - minZ + range);
-    const float cell = std::max(range, std::sqrt(area / static_cast<float>(4 * n + 16)));
-    const float inv = 1.0f / cell;
-    const auto columns = static_cast<std::uint32_t>((maxX - minX) * inv) + 1;
-    const auto rows = static_cast<std::uint32_t>((maxZ - minZ) * inv) + 1;
-    cellOf_.resize(n);
-    cellStart_.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto cx =
-            std::min(static_cast<std::uint32_t>((bodies[i].x - minX) * inv), columns - 1);
-        const auto cz = std::min(static_cast<std::uint32_t>((bodies[i].z - minZ) * inv), rows - 1);
-        cellOf_[i] = cz * columns + cx;
-        ++cellStart_[cellOf_[i] + 1];
-    }
-    for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    sorted_.resize(n);
-    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::uint32_t i = 0; i < n; ++i) sorted_[fill_[cellOf_[i]]++] = i;
-
-    // Each pair once: a body with those after it in its own cell, and with every body in
-    // the four cells after its own (east, and the three to the north).
     reach_.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         reach_[i] = bodies[i].stride + (kRoundsThatMatter - 1) * bodies[i].push;
@@ -71,22 +36,67 @@ void CrowdReach::Find(const std::vector<CrowdBody>& bodies,
         pairs_.push_back(i);
         pairs_.push_back(j);
     };
-    for (std::uint32_t cz = 0; cz < rows; ++cz) {
-        for (std::uint32_t cx = 0; cx < columns; ++cx) {
-            const std::uint32_t c = cz * columns + cx;
-            for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                const std::uint32_t i = sorted_[k];
-                for (std::uint32_t l = k + 1; l < cellStart_[c + 1]; ++l) consider(i, sorted_[l]);
-                const auto other = [&](std::uint32_t x, std::uint32_t z) {
-                    const std::uint32_t d = z * columns + x;
-                    for (std::uint32_t l = cellStart_[d]; l < cellStart_[d + 1]; ++l)
+    if (n <= kAllPairsUpTo) {
+        // A restaurant's staff and guests: every pair costs less than a grid.
+        for (std::uint32_t i = 0; i < n; ++i)
+            for (std::uint32_t j = i + 1; j < n; ++j) consider(i, j);
+    } else {
+        // The farthest two bodies can be apart and still meet by the start of the third round.
+        float widest = 0.0f, reach = 0.0f;
+        for (const CrowdBody& b : bodies) {
+            widest = std::max(widest, b.radius);
+            reach = std::max(reach, b.stride + (kRoundsThatMatter - 1) * b.push);
+        }
+        const float range = 2.0f * (widest + reach) + kSlack;
+
+        float minX = bodies[0].x, minZ = bodies[0].z, maxX = minX, maxZ = minZ;
+        for (const CrowdBody& b : bodies) {
+            minX = std::min(minX, b.x);
+            maxX = std::max(maxX, b.x);
+            minZ = std::min(minZ, b.z);
+            maxZ = std::max(maxZ, b.z);
+        }
+        // Cells no smaller than the reach, and no more of them than a few per body.
+        const float area = (maxX - minX + range) * (maxZ - minZ + range);
+        const float cell = std::max(range, std::sqrt(area / static_cast<float>(4 * n + 16)));
+        const float inv = 1.0f / cell;
+        const auto columns = static_cast<std::uint32_t>((maxX - minX) * inv) + 1;
+        const auto rows = static_cast<std::uint32_t>((maxZ - minZ) * inv) + 1;
+        cellOf_.resize(n);
+        cellStart_.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto cx =
+                std::min(static_cast<std::uint32_t>((bodies[i].x - minX) * inv), columns - 1);
+            const auto cz =
+                std::min(static_cast<std::uint32_t>((bodies[i].z - minZ) * inv), rows - 1);
+            cellOf_[i] = cz * columns + cx;
+            ++cellStart_[cellOf_[i] + 1];
+        }
+        for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+        sorted_.resize(n);
+        fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+        for (std::uint32_t i = 0; i < n; ++i) sorted_[fill_[cellOf_[i]]++] = i;
+
+        // Each pair once: a body with those after it in its own cell, and with every body in
+        // the four cells after its own (east, and the three to the north).
+        for (std::uint32_t cz = 0; cz < rows; ++cz) {
+            for (std::uint32_t cx = 0; cx < columns; ++cx) {
+                const std::uint32_t c = cz * columns + cx;
+                for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                    const std::uint32_t i = sorted_[k];
+                    for (std::uint32_t l = k + 1; l < cellStart_[c + 1]; ++l)
                         consider(i, sorted_[l]);
-                };
-                if (cx + 1 < columns) other(cx + 1, cz);
-                if (cz + 1 < rows) {
-                    if (cx > 0) other(cx - 1, cz + 1);
-                    other(cx, cz + 1);
-                    if (cx + 1 < columns) other(cx + 1, cz + 1);
+                    const auto other = [&](std::uint32_t x, std::uint32_t z) {
+                        const std::uint32_t d = z * columns + x;
+                        for (std::uint32_t l = cellStart_[d]; l < cellStart_[d + 1]; ++l)
+                            consider(i, sorted_[l]);
+                    };
+                    if (cx + 1 < columns) other(cx + 1, cz);
+                    if (cz + 1 < rows) {
+                        if (cx > 0) other(cx - 1, cz + 1);
+                        other(cx, cz + 1);
+                        if (cx + 1 < columns) other(cx + 1, cz + 1);
+                    }
                 }
             }
         }

@@ -27,12 +27,13 @@ int WidestAxis(const std::vector<Aabb>& boxes) {
 }  // namespace
 
 void BroadphaseSweep::FindPairs(const std::vector<Aabb>& boxes, PairList& out) {
-    allMarked_.assign(boxes.size(), 1);
-    FindPairs(boxes, allMarked_, out);
+    noFlags_.assign(boxes.size(), 0);
+    FindPairs(boxes, noFlags_, 0, out);
 }
 
 void BroadphaseSweep::FindPairs(const std::vector<Aabb>& boxes,
-                                const std::vector<std::uint8_t>& marked, PairList& out) {
+                                const std::vector<std::uint8_t>& flags, std::uint8_t required,
+                                PairList& out) {
     out.clear();
     const auto n = static_cast<std::uint32_t>(boxes.size());
     const int axis = WidestAxis(boxes);
@@ -70,11 +71,12 @@ void BroadphaseSweep::FindPairs(const std::vector<Aabb>& boxes,
     for (std::uint32_t k = 0; k < n; ++k) {
         const std::uint32_t i = order_[k];
         const float reach = high_[i];
-        const bool markedI = marked[i] != 0;
+        const std::uint8_t flagsI = flags[i];
         for (std::uint32_t m = k + 1; m < n; ++m) {
             const std::uint32_t j = order_[m];
             if (low[j] > reach) break;
-            if (!(markedI || marked[j]) || !boxes[i].Overlaps(boxes[j])) continue;
+            if (((flagsI | flags[j]) & required) != required || !boxes[i].Overlaps(boxes[j]))
+                continue;
             out.emplace_back(std::min(i, j), std::max(i, j));
         }
     }

@@ -17,11 +17,12 @@ class BroadphaseSweep {
 public:
     using PairList = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
-    // Fills out with index pairs (i < j) into boxes whose bounds overlap and of which at
-    // least one is marked (marked[i] != 0), in an order that depends only on the input and
-    // on the boxes of the previous call. Boxes must be finite; marked has one flag per box.
-    void FindPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& marked,
-                   PairList& out);
+    // Fills out with index pairs (i < j) into boxes whose bounds overlap and whose flags
+    // between them hold every bit of `required` ((flags[i] | flags[j]) & required ==
+    // required), in an order that depends only on the input and on the boxes of the previous
+    // call. Boxes must be finite; flags has one entry per box.
+    void FindPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& flags,
+                   std::uint8_t required, PairList& out);
     // Every overlapping pair.
     void FindPairs(const std::vector<Aabb>& boxes, PairList& out);
 
@@ -30,7 +31,7 @@ private:
     std::vector<std::uint32_t> order_;
     int axis_ = 0;
     std::vector<float> low_, high_;  // each box's edges along the axis of this call
-    std::vector<std::uint8_t> allMarked_;
+    std::vector<std::uint8_t> noFlags_;
 };
 
 }  // namespace bistro::platform

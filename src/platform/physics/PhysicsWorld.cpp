@@ -223,8 +223,10 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Detect() {
     candidateBounds_.clear();
     candidateEntry_.clear();
-    candidateIsTrigger_.clear();
+    candidateFlags_.clear();
+    staticSolids_.clear();
     bodiesVersionAtDetect_ = bodiesVersion_;
+    bool movingTrigger = false;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.bodyVersion != bodiesVersion_ || e.bodyParents != Transform::ParentChanges()) {
@@ -234,16 +236,22 @@ void PhysicsWorld::Detect() {
         }
         e.bodyStep = stepCount_;
         if (e.body && !e.body->detectCollisions) continue;
-        const WorldShape& s = SyncShape(e);
-        if (!e.finite) continue;
-        e.layer = LayerOf(e);
         e.trigger = e.collider->isTrigger;
-        candidateBounds_.push_back(s.bounds);
-        candidateEntry_.push_back(static_cast<std::uint32_t>(i));
-        candidateIsTrigger_.push_back(e.trigger ? 1 : 0);
+        // Walls, tables and counters can only meet a trigger that moves: most steps have
+        // none, and then their shapes are not even brought up to date.
+        if (!e.body && !e.trigger) {
+            staticSolids_.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
+        movingTrigger = movingTrigger || (e.body && e.trigger);
+        AddCandidate(i);
     }
-    // Two non-triggers never report, so the broadphase need not pair them.
-    broadphase_.FindPairs(candidateBounds_, candidateIsTrigger_, candidatePairs_);
+    if (movingTrigger) {
+        for (std::uint32_t i : staticSolids_) AddCandidate(i);
+    }
+    // A pair reports only with a trigger and a body between them.
+    broadphase_.FindPairs(candidateBounds_, candidateFlags_, kTriggerFlag | kBodyFlag,
+                          candidatePairs_);
 
     current_.clear();
     for (auto [p, q] : candidatePairs_) {
@@ -260,6 +268,17 @@ void PhysicsWorld::Detect() {
     }
     std::sort(current_.begin(), current_.end(),
               [](const Pair& l, const Pair& r) { return PairLess(l.idA, l.idB, r.idA, r.idB); });
+}
+
+void PhysicsWorld::AddCandidate(std::size_t i) {
+    Entry& e = entries_[i];
+    const WorldShape& s = SyncShape(e);
+    if (!e.finite) return;
+    e.layer = LayerOf(e);
+    candidateBounds_.push_back(s.bounds);
+    candidateEntry_.push_back(static_cast<std::uint32_t>(i));
+    candidateFlags_.push_back(
+        static_cast<std::uint8_t>((e.trigger ? kTriggerFlag : 0) | (e.body ? kBodyFlag : 0)));
 }
 
 void PhysicsWorld::BuildEvents() {
@@ -310,16 +329,23 @@ void PhysicsWorld::Deliver(const TriggerEvent& e, std::vector<Ref<Component>>& s
     // disabled and enabled again since then starts over with its own enter.
     if (e.kind != EventKind::Exit && receiver->physicsId_ != e.receiverId) return;
 
+    // Only the components whose class may handle this notification: most of the objects in
+    // a pair (characters, plain volumes) have none, and a base hook does nothing.
+    std::uint8_t hook = Component::kTriggerExit;
+    if (e.kind == EventKind::Enter) hook = Component::kTriggerEnter;
+    if (e.kind == EventKind::Stay) hook = Component::kTriggerStay;
     scratch.clear();
     SceneObject& own = receiver->sceneObject();
-    for (const auto& c : own.components()) scratch.emplace_back(c.get());
+    for (const auto& c : own.components())
+        if (c->overrides_ & hook) scratch.emplace_back(c.get());
     const Entry& entry = entries_[static_cast<std::size_t>(receiver->physicsSlot_)];
     RigidBody* body =
         (dispatching_ && entry.bodyStep == stepCount_ && bodiesVersion_ == bodiesVersionAtDetect_)
             ? entry.body
             : ResolveBody(*receiver);
     if (body && &body->sceneObject() != &own) {
-        for (const auto& c : body->sceneObject().components()) scratch.emplace_back(c.get());
+        for (const auto& c : body->sceneObject().components())
+            if (c->overrides_ & hook) scratch.emplace_back(c.get());
     }
     for (const Ref<Component>& ref : scratch) {
         Component* c = ref.Get();

@@ -125,6 +125,7 @@ private:
     int LayerOf(const Entry& e) const;
     bool QueryAccepts(const Entry& e, std::uint32_t layerMask, bool hitTriggers) const;
     void Detect();
+    void AddCandidate(std::size_t entry);
     void BuildEvents();
     void Dispatch(const std::vector<TriggerEvent>& events);
     void Deliver(const TriggerEvent& e, std::vector<Ref<Component>>& scratch);
@@ -153,7 +154,9 @@ private:
     BroadphaseSweep broadphase_;
     std::vector<Aabb> candidateBounds_;
     std::vector<std::uint32_t> candidateEntry_;
-    std::vector<std::uint8_t> candidateIsTrigger_;
+    static constexpr std::uint8_t kTriggerFlag = 1, kBodyFlag = 2;
+    std::vector<std::uint8_t> candidateFlags_;
+    std::vector<std::uint32_t> staticSolids_;  // left out of this step's candidates
     std::vector<std::pair<std::uint32_t, std::uint32_t>> candidatePairs_;
     std::vector<Pair> pairs_;    // overlapping after the last step
     std::vector<Pair> current_;  // being found in this step

@@ -137,6 +137,32 @@ TEST_F(LifecycleTest, TicksFollowExecutionOrderThenCreationOrder) {
                               "early.late", "mid1.late", "mid2.late", "late.late"}));
 }
 
+// Components that join, leave and come back between frames still tick in execution order,
+// then creation order: one enabled again goes back to its place, not to the end.
+TEST_F(LifecycleTest, TicksKeepTheirOrderAsComponentsComeAndGo) {
+    Scene& s = app.CreateScene("t");
+    s.CreateObject("1")->AddComponent<TickingRecorder>(&j, "mid1");
+    Component* late = s.CreateObject("2")->AddComponent<Late>(&j, "late");
+    SceneObject* gone = s.CreateObject("3");
+    gone->AddComponent<TickingRecorder>(&j, "gone");
+    Component* mid2 = s.CreateObject("4")->AddComponent<TickingRecorder>(&j, "mid2");
+    app.Frame(0.0f);
+    mid2->SetEnabled(false);
+    app.Destroy(gone);
+    app.Frame(0.0f);
+    s.CreateObject("5")->AddComponent<Early>(&j, "early");
+    s.CreateObject("6")->AddComponent<TickingRecorder>(&j, "mid3");
+    mid2->SetEnabled(true);
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    app.Frame(0.0f);  // the new ones have their first activation
+    j.Clear();
+    app.Frame(0.0f);
+    EXPECT_EQ(j.lines,
+              (Lines{"early.update", "mid1.update", "mid2.update", "mid3.update", "late.update",
+                     "early.late", "mid1.late", "mid2.late", "mid3.late", "late.late"}));
+}
+
 TEST_F(LifecycleTest, SceneLoadRunsCreatedEnabledInOrderThenHooksThenFirst) {
     app.AddStartHook([this] { j.Add("hook"); });
     app.RegisterScene("boot", [this](Scene& s) {

@@ -120,6 +120,77 @@ TEST(TransformInverseTest, PlacingInWorldFollowsMovesOfAnyAncestor) {
     EXPECT_NEAR(p.z, 3.0f, 1e-4f);
 }
 
+// Setting a pose to exactly what it is leaves the subtree's matrices (and the caches keyed on
+// poseChanges) alone; any other value, a zero of the other sign included, marks it changed.
+TEST_F(TransformTest, OnlyAPoseThatChangesMarksTheSubtreeChanged) {
+    SceneObject* p = scene.CreateObject("p");
+    SceneObject* c = scene.CreateObject("c", &p->transform());
+    Transform& t = p->transform();
+    c->transform().SetLocalPosition({0, 0, 1});
+    struct Case {
+        const char* name;
+        void (*set)(Transform&);
+    };
+    // Each is set twice: the second time changes nothing.
+    const Case same[] = {
+        {"position",
+         [](Transform& x) {
+             x.SetLocalPosition({1, 0, 2});
+         }},
+        {"rotation",
+         [](Transform& x) {
+             x.SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"scale",
+         [](Transform& x) {
+             x.SetLocalScale({1, 2, 1});
+         }},
+        {"both",
+         [](Transform& x) {
+             x.SetLocalPositionAndRotation({1, 0, 3}, Math::Euler({0, 60, 0}));
+         }},
+        {"world position",
+         [](Transform& x) {
+             x.SetPosition({4, 0, 3});
+         }},
+    };
+    for (const Case& k : same) {
+        SCOPED_TRACE(k.name);
+        k.set(t);
+        const glm::vec3 childAt = c->transform().position();  // brings the matrices up to date
+        const std::uint64_t parentBefore = t.poseChanges();
+        const std::uint64_t childBefore = c->transform().poseChanges();
+        k.set(t);
+        EXPECT_EQ(t.poseChanges(), parentBefore);
+        EXPECT_EQ(c->transform().poseChanges(), childBefore);
+        EXPECT_EQ(c->transform().position(), childAt);
+    }
+    const Case other[] = {
+        {"minus zero",
+         [](Transform& x) {
+             x.SetLocalPosition({4, -0.0f, 3});
+         }},
+        {"position",
+         [](Transform& x) {
+             x.SetLocalPosition({1, 0, 3});
+         }},
+        {"rotation",
+         [](Transform& x) {
+             x.SetLocalEulerAngles({0, 90, 0});
+         }},
+    };
+    for (const Case& k : other) {
+        SCOPED_TRACE(k.name);
+        c->transform().position();
+        const std::uint64_t parentBefore = t.poseChanges();
+        const std::uint64_t childBefore = c->transform().poseChanges();
+        k.set(t);
+        EXPECT_NE(t.poseChanges(), parentBefore);
+        EXPECT_NE(c->transform().poseChanges(), childBefore);
+    }
+    // The child follows the last change (yaw 90 turns +z into +x, scale 1 along x).
+    ExpectNear(c->transform().position(), {2, 0, 3});
+}
 }  // namespace
 
 }  // namespace transform_test

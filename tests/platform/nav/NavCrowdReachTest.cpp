@@ -2,7 +2,9 @@
 // may push, can reach in Detour's first three collision rounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/nav/NavCrowdReach.h"
@@ -87,6 +89,26 @@ TEST(NavCrowdReachTest, FindsTheSameFarApartAsInOneCell) {
         SCOPED_TRACE(i);
         EXPECT_EQ(out[static_cast<std::size_t>(i)], i == 0 || i == 20 ? 0 : 1);
     }
+}
+
+// A few dozen bodies are paired one by one and a crowd through cells: the same bodies give the
+// same answer either way, whoever else stands far off.
+TEST(NavCrowdReachTest, FewAndManyBodiesGiveTheSameAnswer) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> at(0.0f, 15.0f);
+    std::vector<CrowdBody> few;
+    few.reserve(30);
+    for (int i = 0; i < 30; ++i)
+        few.push_back(i % 3 == 0 ? Walking(at(rng), at(rng)) : Standing(at(rng), at(rng)));
+    const std::vector<std::uint8_t> alone = SittingOut(few);
+    EXPECT_NE(std::count(alone.begin(), alone.end(), 1), 0);
+    EXPECT_NE(std::count(alone.begin(), alone.end(), 0), 0);
+
+    std::vector<CrowdBody> many = few;
+    for (int i = 0; i < 40; ++i) many.push_back(Standing(1000.0f + 3.0f * static_cast<float>(i)));
+    const std::vector<std::uint8_t> among = SittingOut(many);
+    EXPECT_EQ(std::vector<std::uint8_t>(among.begin(), among.begin() + 30), alone);
+    EXPECT_EQ(std::count(among.begin() + 30, among.end(), 1), 40);
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ std::vector<Aabb> RandomBoxes(std::mt19937& rng, int count) {
     return boxes;
 }
 
-PairSet BruteForce(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& marked) {
+PairSet BruteForce(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& flags,
+                   std::uint8_t required) {
     PairSet pairs;
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
         for (std::uint32_t j = i + 1; j < boxes.size(); ++j)
-            if ((marked[i] || marked[j]) && boxes[i].Overlaps(boxes[j])) pairs.insert({i, j});
+            if (((flags[i] | flags[j]) & required) == required && boxes[i].Overlaps(boxes[j]))
+                pairs.insert({i, j});
     return pairs;
 }
 
@@ -57,20 +59,27 @@ TEST(BroadphaseSweepTest, FindsExactlyTheOverlappingPairsOnceAcrossCalls) {
                 boxes[i] = {lo, lo + glm::vec3(1.0f)};
             }
         }
-        const std::vector<std::uint8_t> all(boxes.size(), 1);
-        const PairSet expected = BruteForce(boxes, all);
+        const std::vector<std::uint8_t> none(boxes.size(), 0);
+        const PairSet expected = BruteForce(boxes, none, 0);
         sweep.FindPairs(boxes, found);
         PairSet got(found.begin(), found.end());
         EXPECT_EQ(got.size(), found.size()) << "a pair was reported twice";
         EXPECT_EQ(got, expected);
         EXPECT_GT(expected.size(), 50u);  // the data really has overlaps
 
-        // With marks, a pair needs at least one marked box.
-        std::vector<std::uint8_t> marked(boxes.size());
-        for (std::size_t i = 0; i < marked.size(); ++i) marked[i] = (i % 3 == 0) ? 1 : 0;
-        sweep.FindPairs(boxes, marked, found);
-        EXPECT_EQ(PairSet(found.begin(), found.end()), BruteForce(boxes, marked));
-        EXPECT_EQ(found.size(), BruteForce(boxes, marked).size());
+        // With flags, a pair needs each required bit on at least one of its boxes: one bit
+        // (a trigger), and two that may sit on the same box or on either (a trigger and a body).
+        std::vector<std::uint8_t> flags(boxes.size());
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            flags[i] = static_cast<std::uint8_t>((i % 3 == 0 ? 1 : 0) | (i % 5 == 0 ? 2 : 0));
+        for (const std::uint8_t required : {std::uint8_t{1}, std::uint8_t{3}}) {
+            SCOPED_TRACE(static_cast<int>(required));
+            sweep.FindPairs(boxes, flags, required, found);
+            const PairSet want = BruteForce(boxes, flags, required);
+            EXPECT_EQ(PairSet(found.begin(), found.end()), want);
+            EXPECT_EQ(found.size(), want.size());
+            EXPECT_FALSE(want.empty());
+        }
 
         for (Aabb& b : boxes) {
             const glm::vec3 d(nudge(rng), 0.0f, nudge(rng));
