@@ -26,6 +26,7 @@ void RegisterUiClasses() {
     r.AddComponent<Button>();
     r.AddComponent<HorizontalLayoutGroup>();
     r.AddComponent<VerticalLayoutGroup>();
+    r.AddComponent<LayoutElement>();
 }
 
 }  // namespace bistro::platform
