@@ -23,12 +23,23 @@ void UIRewardedImpl_PlayerSpeedBoost::FinishReward() {
     if (characters::PlayerSpeedBoost* b = boost_.Get()) b->SetIsEnabled(false);
 }
 
+void UIRewardedImpl_CustomerRush::OnFirstActivated() {
+    if (!rushManager)
+        platform::Log::Error("{}: no customer rush named; the offer does nothing",
+                             sceneObject().name());
+}
+
 void UIRewardedImpl_CustomerRush::StartReward() {
     if (customers::CustomerRushManager* m = rushManager.Get()) m->SetIsEnabled(true);
 }
 
 void UIRewardedImpl_CustomerRush::FinishReward() {
     if (customers::CustomerRushManager* m = rushManager.Get()) m->SetIsEnabled(false);
+}
+
+void UIRewardedImpl_Frenzy::OnFirstActivated() {
+    if (!frenzyManager)
+        platform::Log::Error("{}: no frenzy named; the offer does nothing", sceneObject().name());
 }
 
 void UIRewardedImpl_Frenzy::StartReward() {

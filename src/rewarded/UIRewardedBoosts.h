@@ -42,6 +42,7 @@ class UIRewardedImpl_CustomerRush final : public UIRewardedImpl {
 public:
     static constexpr const char* kClassName = "UIRewardedImpl_CustomerRush";
 
+    // The scene's rush; an instance of the interface prefab gets it from its scene.
     platform::Ref<customers::CustomerRushManager> rushManager;
 
     const char* TypeName() const override { return kClassName; }
@@ -55,13 +56,12 @@ public:
     void StartReward() override;
     void FinishReward() override;
 
+    void OnFirstActivated() override;
+
     template <class B>
     static void Describe(B& b) {
         UIRewardedImpl::Describe(b);
         b.Field("rushManager", &UIRewardedImpl_CustomerRush::rushManager);
-        b.Rule(
-            "rushManager", "must name the scene's customer rush",
-            [](const UIRewardedImpl_CustomerRush& i) { return static_cast<bool>(i.rushManager); });
     }
 };
 
@@ -69,6 +69,7 @@ class UIRewardedImpl_Frenzy final : public UIRewardedImpl {
 public:
     static constexpr const char* kClassName = "UIRewardedImpl_Frenzy";
 
+    // The scene's frenzy; an instance of the interface prefab gets it from its scene.
     platform::Ref<frenzy::FrenzyManager> frenzyManager;
 
     const char* TypeName() const override { return kClassName; }
@@ -82,12 +83,12 @@ public:
     void StartReward() override;
     void FinishReward() override;
 
+    void OnFirstActivated() override;
+
     template <class B>
     static void Describe(B& b) {
         UIRewardedImpl::Describe(b);
         b.Field("frenzyManager", &UIRewardedImpl_Frenzy::frenzyManager);
-        b.Rule("frenzyManager", "must name the scene's frenzy",
-               [](const UIRewardedImpl_Frenzy& i) { return static_cast<bool>(i.frenzyManager); });
     }
 };
 
