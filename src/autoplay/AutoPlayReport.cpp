@@ -14,6 +14,10 @@ void AutoPlayReport::WriteTo(nlohmann::json& j) const {
     nlohmann::json list = nlohmann::json::array();
     for (const UnlockRecord& u : unlocks) list.push_back({{"id", u.id}, {"at", u.at}});
     j["unlocks"] = std::move(list);
+    j["adsShown"] = {
+        {"rewarded", rewardedShown}, {"interstitial", interstitialShown}, {"banner", bannerShown}};
+    j["adsCompleted"] = adsCompleted;
+    j["ticketsUsed"] = ticketsUsed;
 }
 
 }  // namespace bistro::autoplay

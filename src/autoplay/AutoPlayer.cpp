@@ -1,9 +1,12 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "ads/AdsManager.h"
 #include "customers/Humanoid_Customer.h"
 #include "economy/ResourceManager.h"
 #include "platform/input/Pointer.h"
+#include "platform/sdk/AdNetwork.h"
 #include "progression/Unlockable.h"
+#include "rewarded/TicketHelper.h"
 
 namespace bistro::autoplay {
 
@@ -16,7 +19,7 @@ AutoPlayer& AutoPlayer::Install(Application& app) {
     return app.AddSystem(std::make_unique<AutoPlayer>(app));
 }
 
-AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app) {
+AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), offers_(app) {
     unlocked_ = progression::Unlockable::StaticUnlocked().Connect([this](const std::string& id) {
         report_.unlocks.push_back({id, app_.time().time});
         brain_.Invalidate();
@@ -24,11 +27,32 @@ AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app) {
     checkedOut_ = customers::Humanoid_Customer::CheckedOut().Connect(
         [this](customers::Humanoid_Customer*) { ++report_.customersServed; });
     sceneLoaded_ = app.SceneLoaded.Connect([this](Scene&) { brain_.Invalidate(); });
+    rewardedEnded_ = ads::AdsManager::RewardedAdCompleted().Connect([this](bool earned) {
+        if (earned) ++report_.adsCompleted;
+    });
+    ticketUsed_ = rewarded::TicketHelper::TicketUsed().Connect([this] { ++report_.ticketsUsed; });
 }
 
 void AutoPlayer::OnEndOfFrame() {
     brain_.Tick();
+    offers_.Tick();
     WatchPurse();
+    WatchAds();
+}
+
+void AutoPlayer::WatchAds() {
+    const AdNetwork& network = AdNetwork::Of(app_);
+    const std::optional<AdView> full = network.FullScreen();
+    // A new ad: none was on screen, or another one was (shown back to back).
+    if (full && (!fullScreenShown_ || full->elapsed < lastFullScreenElapsed_)) {
+        if (full->format == AdFormat::Rewarded) ++report_.rewardedShown;
+        if (full->format == AdFormat::Interstitial) ++report_.interstitialShown;
+    }
+    fullScreenShown_ = full.has_value();
+    lastFullScreenElapsed_ = full ? full->elapsed : 0.0;
+    const bool banner = network.Banner().has_value();
+    if (banner && !bannerShown_) ++report_.bannerShown;
+    bannerShown_ = banner;
 }
 
 void AutoPlayer::WatchPurse() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "autoplay/AutoPlayReport.h"
+#include "autoplay/OfferTapper.h"
 #include "autoplay/PlayerBrain.h"
 #include "platform/core/Application.h"
 #include "platform/core/Event.h"
@@ -35,11 +36,18 @@ public:
 private:
     void WatchPurse();
     void OnPurseUpdated();
+    // Counts each ad as it comes on screen.
+    void WatchAds();
 
     platform::Application& app_;
     PlayerBrain brain_;
+    OfferTapper offers_;
     AutoPlayReport report_;
     platform::EventConnection unlocked_, checkedOut_, sceneLoaded_;
+    platform::EventConnection rewardedEnded_, ticketUsed_;
+    bool fullScreenShown_ = false;
+    double lastFullScreenElapsed_ = 0.0;
+    bool bannerShown_ = false;
     platform::EventConnection purseUpdated_, purseAdded_;
     platform::Ref<economy::ResourceManager> purse_;
     int purseCount_ = 0;
