@@ -350,6 +350,7 @@ void AddIcons(ShapeMap& m) {
         Convex(s, {{0.58f, 0.98f}, {0.22f, 0.46f}, {0.5f, 0.46f}}, kYellow);
         Convex(s, {{0.5f, 0.54f}, {0.78f, 0.54f}, {0.42f, 0.02f}}, kYellow);
         Box(s, {0.36f, 0.46f}, {0.64f, 0.54f}, kYellow);
+        Convex(s, {{0.5f, 0.8f}, {0.34f, 0.52f}, {0.44f, 0.52f}}, kGoldDark);  // its shaded edge
     }
     {
         Shape& s = m["icon_rush"];  // three guests at once: more customers
