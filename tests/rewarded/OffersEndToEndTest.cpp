@@ -21,6 +21,8 @@
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Unlockable.h"
+#include "rewarded/FreeTicketScreen.h"
+#include "rewarded/TicketHelper.h"
 #include "rewarded/UIRewardedBoosts.h"
 #include "rewarded/UIRewardedImpl_DishTableRefill.h"
 #include "rewarded/UIRewardedManager.h"
@@ -61,8 +63,10 @@ protected:
         platform::Pointer::Of(app).PointerUp(1, at);
         app.Frame(kDt);
     }
-    void TapButton(UIRewardedManager* m) {
-        const auto rect = m->adButton->sceneObject().GetComponent<platform::RectTransform>();
+    void TapButton(UIRewardedManager* m) { TapButton(m->adButton.Get()); }
+    void TapButton(platform::Button* button) {
+        ASSERT_NE(button, nullptr);
+        const auto rect = button->sceneObject().GetComponent<platform::RectTransform>();
         ASSERT_NE(rect, nullptr);
         Tap(rect->ScreenRect()->center());
     }
@@ -176,6 +180,22 @@ TEST_F(OffersEndToEnd, TheRefillGoesToTheLongestLineAndOnlyTheFirstFocusesTheCam
     m->Apply();
     EXPECT_FALSE(camera->IsRunning());
     EXPECT_EQ(camera->QueuedCount(), 0u);
+}
+
+TEST_F(OffersEndToEnd, TheFreeTicketScreenGivesItsTicketsOnceAndCloses) {
+    auto* screen = app.FindObjectOfType<FreeTicketScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->uiScreen);
+    EXPECT_EQ(TicketHelper::GetCurrentTicketCount(), 0);
+    screen->uiScreen->Show();
+    Step(0.5f);
+    ASSERT_TRUE(screen->uiScreen->IsShown());
+    EXPECT_EQ(screen->ticketCountText->text, std::to_string(screen->ticketCount));
+    TapButton(screen->button.Get());
+    EXPECT_EQ(TicketHelper::GetCurrentTicketCount(), screen->ticketCount);
+    EXPECT_TRUE(TicketHelper::IsAvailable());
+    Step(1);
+    EXPECT_FALSE(screen->uiScreen->IsShown());
 }
 
 }  // namespace
