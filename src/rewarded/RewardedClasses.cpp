@@ -6,6 +6,7 @@
 #include "platform/core/ShotScreens.h"
 #include "presentation/StartPanel.h"
 #include "rewarded/FreeTicketScreen.h"
+#include "rewarded/FrenzyReservedShelver.h"
 #include "rewarded/TicketHelper.h"
 #include "rewarded/TicketUIManager.h"
 #include "rewarded/UIRewardedAdIconBackgroundChanger.h"
@@ -88,6 +89,7 @@ void RegisterRewardedClasses() {
     r.AddComponent<TicketButtonActiveManager>();
     r.AddComponent<FreeTicketScreen>();
     r.AddComponent<UIRewardedAdIconBackgroundChanger>();
+    r.AddComponent<FrenzyReservedShelver>();
     AddShotScreens();
 }
 

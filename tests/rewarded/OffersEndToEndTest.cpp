@@ -13,6 +13,7 @@
 #include "characters/player/PlayerSpeedBoost.h"
 #include "customers/DishTable.h"
 #include "customers/DishTableRefiller.h"
+#include "frenzy/FrenzyManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Pointer.h"
@@ -26,6 +27,7 @@
 #include "rewarded/UIRewardedBoosts.h"
 #include "rewarded/UIRewardedImpl_DishTableRefill.h"
 #include "rewarded/UIRewardedManager.h"
+#include "staff/Humanoid_Shelver.h"
 #include "support/World1Boot.h"
 
 namespace bistro::rewarded {
@@ -180,6 +182,28 @@ TEST_F(OffersEndToEnd, TheRefillGoesToTheLongestLineAndOnlyTheFirstFocusesTheCam
     m->Apply();
     EXPECT_FALSE(camera->IsRunning());
     EXPECT_EQ(camera->QueuedCount(), 0u);
+}
+
+TEST_F(OffersEndToEnd, TheFrenzyBringsInItsShelverWithEveryOtherShelversTargets) {
+    frenzy::FrenzyManager* f = frenzy::FrenzyManager::Instance();
+    ASSERT_NE(f, nullptr);
+    platform::SceneObject* reserved = f->shelver.Get();
+    ASSERT_NE(reserved, nullptr);
+    EXPECT_FALSE(reserved->activeSelf());
+    std::size_t others = 0;
+    for (staff::Humanoid_Shelver* s : app.FindObjectsOfType<staff::Humanoid_Shelver>(true))
+        if (&s->sceneObject() != reserved) others += s->targets.size();
+    ASSERT_GT(others, 0u);
+    auto* shelver = reserved->GetComponent<staff::Humanoid_Shelver>();
+    EXPECT_EQ(shelver->targets.size(), others);
+
+    f->SetIsEnabled(true);
+    EXPECT_TRUE(reserved->activeInHierarchy());
+    const glm::vec3 idle = shelver->idlePosition->transform().position();
+    EXPECT_LT(glm::distance(reserved->transform().position(), idle), 0.01f);
+    Step(3);
+    f->SetIsEnabled(false);
+    EXPECT_FALSE(reserved->activeSelf());
 }
 
 TEST_F(OffersEndToEnd, TheFreeTicketScreenGivesItsTicketsOnceAndCloses) {
