@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "rewarded/TicketHelper.h"
 #include "rewarded/TicketUIManager.h"
+#include "rewarded/UIRewardedAdIconBackgroundChanger.h"
 #include "rewarded/UIRewardedBoosts.h"
 #include "rewarded/UIRewardedManager.h"
 #include "services/remote/RewardedRemote.h"
@@ -341,6 +342,46 @@ TEST_F(TicketOfferTest, TheLastTicketSpentSwapsEveryTicketIconBackToTheAdSign) {
     ASSERT_TRUE(TicketHelper::TryUseTicket());
     EXPECT_FALSE(TicketHelper::IsAvailable());
     for (platform::Image* i : icons) EXPECT_EQ(i->sprite, "icon_ad");
+}
+
+TEST_F(TicketOfferTest, TheTicketButtonStaysHiddenUntilTheFirstTicketIsSpent) {
+    SceneObject* button = scene.CreateObject("TicketButton");
+    button->AddComponent<TicketButtonActiveManager>();
+    EXPECT_FALSE(button->activeSelf());
+    purse->AddResource(ticket, 2, true);
+    ASSERT_TRUE(TicketHelper::TryUseTicket());
+    EXPECT_TRUE(button->activeSelf());
+    button->SetActive(false);
+    ASSERT_TRUE(TicketHelper::TryUseTicket());
+    EXPECT_FALSE(button->activeSelf()) << "it shows itself once, then leaves it to others";
+
+    SceneObject* later = scene.CreateObject("LaterTicketButton");
+    later->AddComponent<TicketButtonActiveManager>();
+    EXPECT_TRUE(later->activeSelf()) << "a ticket was spent on this installation before";
+}
+
+TEST_F(UIRewardedManagerTest, TheBackgroundChangerLightsTheBackingOfTheOffersTicketSign) {
+    Offer f = MakeFrenzy();
+    SceneObject* backing = scene.CreateObject("Backing");
+    backing->transform().SetParent(&f.available->transform(), false);
+    auto* backingImage = backing->AddComponent<platform::Image>();
+    SceneObject* sign = scene.CreateObject("Sign");
+    sign->transform().SetParent(&backing->transform(), false);
+    sign->AddComponent<TicketUIManager>();
+    auto* changer =
+        scene.CreateObject("Changer")->AddComponentWith<UIRewardedAdIconBackgroundChanger>(
+            [](UIRewardedAdIconBackgroundChanger& c) {
+                c.defaultBackground = "circle";
+                c.highlightedBackground = "star";
+            });
+    app.Frame(kFrame);
+    ASSERT_FALSE(f.available->activeInHierarchy()) << "the sign is found while hidden too";
+    changer->SetHighlighted(f.manager);
+    EXPECT_EQ(backingImage->sprite, "star");
+    changer->SetDefault(f.manager);
+    EXPECT_EQ(backingImage->sprite, "circle");
+    changer->SetHighlighted(nullptr);
+    EXPECT_EQ(backingImage->sprite, "circle");
 }
 
 }  // namespace
