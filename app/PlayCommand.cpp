@@ -23,6 +23,7 @@
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/Toast.h"
 #include "platform/sdk/ToastOverlay.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiDrawListBuilder.h"
@@ -267,9 +268,11 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         const glm::ivec2 px = (*window)->drawableSize();
         Screen::Of(app).SetSize(px.x, px.y);
     }
-    // A player is at the window: consent is asked in a dialog, and ads wait for the close
-    // buttons.
+    // A player is at the window: consent is asked in a dialog, ads wait for the close
+    // buttons, and a promoted page opens in the browser (not the autoplayer's taps: those
+    // are logged, as in a headless run).
     ConsentService::Set(app, std::make_unique<DesktopConsent>(app, true));
+    if (!args.autoplay) UrlOpener::Set(app, std::make_unique<DesktopUrlOpener>());
     AdNetwork::Set(app,
                    std::make_unique<HouseAdNetwork>(app, HouseAdSettings::FromEnvironment(), true));
     if (Status st = game::StartGame(app); !st.ok()) {

@@ -1,6 +1,7 @@
 #include "ads/AdsClasses.h"
 
 #include "ads/AdMobEngine.h"
+#include "ads/AdMobManualConsentFormButton.h"
 #include "ads/AdPlayerStopper.h"
 #include "ads/AdsLoadingScreenManager.h"
 #include "ads/AdsManager.h"
@@ -32,6 +33,11 @@ void AttendHouseAds(Application& app) {
         house->SetAttended(true);
 }
 
+// The consent form opens over a game already under way, reopened as from its button (which
+// shows behind it); the rewarded ad a few seconds before the picture, its ring part filled.
+constexpr float kConsentLeadSeconds = 2.0f;
+constexpr float kRewardedLeadSeconds = 4.0f;
+
 bool InWorld(Application& app) {
     const platform::Scene* world = app.activeScene();
     return world && app.BuildIndexOf(world->name()) > 0;
@@ -47,7 +53,7 @@ void AddShotScreens() {
                      platform::ConsentService::Of(app).ShowPrivacyOptionsForm(nullptr);
                      return true;
                  },
-                 0.0f, nullptr});
+                 kConsentLeadSeconds, nullptr});
     screens.Add({"interstitial", "a house interstitial over the running world",
                  [](Application& app) {
                      AttendHouseAds(app);
@@ -65,7 +71,7 @@ void AddShotScreens() {
                      AdsManager::ShowRewardedAd(nullptr);
                      return true;
                  },
-                 0.0f, nullptr});
+                 kRewardedLeadSeconds, nullptr});
     screens.Add({"banner", "the house banner along the bottom edge of the world",
                  [](Application& app) {
                      AdsManager* m = AdsManager::Instance();
@@ -95,6 +101,7 @@ void RegisterAdsClasses() {
     r.AddComponent<InterstitialCountdown>();
     r.AddComponent<BannerAdManager>();
     r.AddComponent<AdPlayerStopper>();
+    r.AddComponent<AdMobManualConsentFormButton>();
     AddShotScreens();
 }
 

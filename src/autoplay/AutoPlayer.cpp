@@ -19,7 +19,7 @@ AutoPlayer& AutoPlayer::Install(Application& app) {
     return app.AddSystem(std::make_unique<AutoPlayer>(app));
 }
 
-AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), offers_(app) {
+AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), promoTap_(app), offers_(app) {
     unlocked_ = progression::Unlockable::StaticUnlocked().Connect([this](const std::string& id) {
         report_.unlocks.push_back({id, app_.time().time});
         brain_.Invalidate();
@@ -34,7 +34,12 @@ AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), offers_(app) 
 }
 
 void AutoPlayer::OnEndOfFrame() {
-    brain_.Tick();
+    // A player who sees the promotional banner stops steering to look at it, then taps it.
+    if (PromoBannerTap::BannerUp())
+        brain_.GetSteering().Release();
+    else
+        brain_.Tick();
+    promoTap_.Tick();
     offers_.Tick();
     WatchPurse();
     WatchAds();

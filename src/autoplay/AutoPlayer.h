@@ -9,6 +9,7 @@
 #include "autoplay/AutoPlayReport.h"
 #include "autoplay/OfferTapper.h"
 #include "autoplay/PlayerBrain.h"
+#include "autoplay/PromoBannerTap.h"
 #include "platform/core/Application.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -32,6 +33,7 @@ public:
     // The report as things stand (pads counted over the loaded scenes).
     AutoPlayReport Report() const;
     PlayerBrain& Brain() { return brain_; }
+    const PromoBannerTap& PromoTap() const { return promoTap_; }
 
 private:
     void WatchPurse();
@@ -41,6 +43,7 @@ private:
 
     platform::Application& app_;
     PlayerBrain brain_;
+    PromoBannerTap promoTap_;
     OfferTapper offers_;
     AutoPlayReport report_;
     platform::EventConnection unlocked_, checkedOut_, sceneLoaded_;

@@ -41,7 +41,7 @@ void GoalPointer::Show(bool shown) {
 bool GoalPointer::InPlay(glm::vec2 s) const {
     const glm::vec2 size = Screen::Of(app()).size();
     const float inset = edgeInset * size.y;
-    return s.x >= inset && s.x <= size.x - inset && s.y >= inset &&
+    return s.x >= inset && s.x <= size.x - inset && s.y >= bottomInset * size.y &&
            s.y <= size.y - topInset * size.y;
 }
 
@@ -71,7 +71,8 @@ void GoalPointer::LateUpdate() {
         // Off screen: on the inset edge, along the line from the middle to the goal (a
         // point behind the camera projects mirrored, so its line is turned round).
         const float inset = edgeInset * size.y;
-        const glm::vec2 lo(inset), hi(size.x - inset, size.y - topInset * size.y);
+        const glm::vec2 lo(inset, bottomInset * size.y),
+            hi(size.x - inset, size.y - topInset * size.y);
         const glm::vec2 middle = (lo + hi) * 0.5f;
         glm::vec2 d = glm::vec2(at) - middle;
         if (at.z <= 0.0f) d = -d;

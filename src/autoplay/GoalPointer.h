@@ -21,12 +21,13 @@ public:
     static constexpr const char* kEnabledKey = "GoalPointerOn";
 
     platform::Ref<platform::RectTransform> arrow;
-    // Fractions of the screen height: kept clear along the edges, and more at the top,
-    // where the resource counters are.
-    float edgeInset = 0.06f;  // fraction [Limit: 0..0.5]
-    float topInset = 0.13f;   // fraction [Limit: 0..0.5]
-    float lift = 1.8f;        // m above the goal where the arrow hangs [Limit: >= 0]
-    float bob = 0.012f;       // fraction of the screen height it bobs by [Limit: >= 0]
+    // Fractions of the screen height: kept clear along the edges, more at the top, where
+    // the resource counters are, and at the bottom, where an ad banner may be.
+    float edgeInset = 0.06f;    // fraction [Limit: 0..0.5]
+    float topInset = 0.13f;     // fraction [Limit: 0..0.5]
+    float bottomInset = 0.12f;  // fraction [Limit: 0..0.5]
+    float lift = 1.8f;          // m above the goal where the arrow hangs [Limit: >= 0]
+    float bob = 0.012f;         // fraction of the screen height it bobs by [Limit: >= 0]
 
     static bool Enabled(platform::Application& app);
     static void SetEnabled(platform::Application& app, bool on);
@@ -50,6 +51,7 @@ public:
     static void Describe(B& b) {
         b.Field("arrow", &GoalPointer::arrow);
         b.Field("edgeInset", &GoalPointer::edgeInset);
+        b.Field("bottomInset", &GoalPointer::bottomInset);
         b.Field("topInset", &GoalPointer::topInset);
         b.Field("lift", &GoalPointer::lift);
         b.Field("bob", &GoalPointer::bob);
@@ -57,6 +59,8 @@ public:
                [](const GoalPointer& g) { return g.edgeInset >= 0.0f && g.edgeInset <= 0.5f; });
         b.Rule("topInset", "must be within 0 and 0.5 of the screen height",
                [](const GoalPointer& g) { return g.topInset >= 0.0f && g.topInset <= 0.5f; });
+        b.Rule("bottomInset", "must be within 0 and 0.5 of the screen height",
+               [](const GoalPointer& g) { return g.bottomInset >= 0.0f && g.bottomInset <= 0.5f; });
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "autoplay/OfferTapper.h"
 
 #include "ads/AdsManager.h"
+#include "autoplay/PromoBannerTap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Pointer.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,7 @@ void OfferTapper::Tick() {
         return;
     }
     const double now = app_.time().time;
-    if (now - lastTap_ < kRetapSeconds) return;
+    if (now - lastTap_ < kRetapSeconds || PromoBannerTap::BannerUp()) return;
     if (const ads::AdsManager* ads = ads::AdsManager::Instance();
         ads && (ads->isShowingRewardedAd() || ads->isShowingInterstitialAd()))
         return;

@@ -34,8 +34,8 @@ void RegisterEngagementClasses() {
          0.0f, nullptr});
     // A sample game's banner and video, painted into the shot's save as if downloaded, so
     // that they can be pictured without a network. They open shortly before the picture: the
-    // video so that it shows a frame past its first, the banner a second before, ahead of the
-    // autoplayer's steering finger tapping it.
+    // video so that it shows a frame past its first, the banner once its close button is up
+    // and before the autoplayer taps it (autoplay::PromoBannerTap::kLookSeconds).
     const auto promoOpener = [](bool video) {
         return [video](platform::Application&) {
             PromoVideoPlayer* promo = PromoVideoPlayer::Instance();
@@ -44,7 +44,7 @@ void RegisterEngagementClasses() {
     };
     platform::ShotScreens::Global().Add({"promo-banner",
                                          "a promotional banner (a sample game's, painted in code)",
-                                         promoOpener(false), 1.0f, WritePromoSample});
+                                         promoOpener(false), 3.5f, WritePromoSample});
     platform::ShotScreens::Global().Add(
         {"promo-video", "the promotional video mode, playing a sample game's video",
          promoOpener(true), 0.2f, WritePromoSample});

@@ -2,6 +2,7 @@
 // screen over the house network in each of its settings, on the game clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,10 +12,13 @@
 #include "ads/AdMobEngine.h"
 #include "ads/AdsLoadingScreenManager.h"
 #include "ads/AdsManager.h"
+#include "characters/input/DragInput.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/AssetDatabase.h"
+#include "platform/input/Pointer.h"
+#include "platform/input/Screen.h"
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/Toast.h"
@@ -178,6 +182,78 @@ TEST_F(AdsEndToEnd, ASlowNetworkHasNoAdAtFirstAndServesOneOnceLoaded) {
     AdsManager::ShowRewardedAd(Answer());
     Step(static_cast<float>(HouseAdNetwork::kRewardedSeconds) + 2);
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+}
+
+// A full-screen ad covers the game as a phone's ad covers the app: the world's clock and
+// its physics stand while the ad is up, the ad runs out on the frames' own time, and the
+// world goes on once it has gone.
+class FullScreenAd : public AdsEndToEnd, public ::testing::WithParamInterface<AdFormat> {};
+
+TEST_P(FullScreenAd, HoldsTheWorldsClockUntilItHasGone) {
+    Boot("fill");
+    const bool rewarded = GetParam() == AdFormat::Rewarded;
+    ASSERT_TRUE(StepUntil(rewarded ? RewardedReady : InterstitialReady, 12));
+    if (rewarded)
+        AdsManager::ShowRewardedAd(Answer());
+    else
+        AdsManager::ShowInterstitialAd(Answer());
+    app.Frame(kDt);  // the frame the ad came up in had begun with the world running
+    const double time = app.time().time;
+    const std::int64_t steps = app.time().physicsStepCount;
+    Step(3);
+    ASSERT_TRUE(house->FullScreen().has_value());
+    EXPECT_TRUE(app.gameTimeHeld());
+    EXPECT_EQ(app.time().time, time);
+    EXPECT_EQ(app.time().deltaTime, 0.0f);
+    EXPECT_EQ(app.time().physicsStepCount, steps);
+    ASSERT_TRUE(StepUntil([this] { return !house->FullScreen(); }, 12));
+    Step(1);
+    EXPECT_FALSE(app.gameTimeHeld());
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_NEAR(app.time().time, time + 1.0, 2 * kDt);
+    EXPECT_GT(app.time().physicsStepCount, steps + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FullScreenAd,
+                         ::testing::Values(AdFormat::Interstitial, AdFormat::Rewarded));
+
+// What the ad and consent services draw over the game owns the presses on it: a finger
+// that goes down on them never starts the joystick.
+TEST_F(AdsEndToEnd, APressOnAnAdOrTheConsentDialogIsNotTheJoysticks) {
+    Boot("fill", std::make_unique<DesktopConsent>(app, true));
+    auto* drag = app.FindObjectOfType<characters::DragInput>();
+    ASSERT_NE(drag, nullptr);
+    const glm::vec2 size = Screen::Of(app).size();
+    const glm::vec2 middle = size * 0.5f;
+    const auto pressAndLift = [&](glm::vec2 at) {
+        Pointer::Of(app).PointerDown(Pointer::kMouse, at);
+        app.Frame(kDt);
+        const bool dragged = drag->IsPointerDrag();
+        Pointer::Of(app).PointerUp(Pointer::kMouse, at);
+        app.Frame(kDt);
+        return dragged;
+    };
+    ASSERT_TRUE(StepUntil([this] { return ConsentService::Of(app).FormShowing(); }, 8));
+    EXPECT_FALSE(pressAndLift(middle));
+    const ConsentDialogLayout dialog(size.x, size.y);
+    EXPECT_FALSE(pressAndLift(
+        {(dialog.allow.x0 + dialog.allow.x1) * 0.5f, (dialog.allow.y0 + dialog.allow.y1) * 0.5f}));
+    ASSERT_TRUE(StepUntil([this] { return !ConsentService::Of(app).FormShowing(); }, 1));
+    pressAndLift(middle);  // the tap that starts the game, on its start panel
+    EXPECT_TRUE(pressAndLift(middle));
+    ASSERT_TRUE(StepUntil(InterstitialReady, 12));
+    AdsManager::ShowInterstitialAd(Answer());
+    app.Frame(kDt);
+    EXPECT_FALSE(pressAndLift(middle));
+    ASSERT_TRUE(StepUntil([this] { return !house->FullScreen(); }, 12));
+    // The banner strip is the banner's; the world above it is the player's again.
+    auto* engine = app.FindObjectOfType<ads::AdMobEngine>();
+    ASSERT_TRUE(StepUntil([&] { return engine->BannerAdState() == ads::AdState::Ready; }, 15));
+    AdsManager::ShowBannerAd();
+    ASSERT_TRUE(StepUntil([this] { return house->Banner().has_value(); }, 1));
+    const ScreenRect strip = HouseAdLayout(size).banner;
+    EXPECT_FALSE(pressAndLift((strip.min + strip.max) * 0.5f));
+    EXPECT_TRUE(pressAndLift(middle));
 }
 
 TEST(AdMobEngineLoadTest, AFreshEngineLoadsRewardedThenInterstitialThenBannerInTurn) {

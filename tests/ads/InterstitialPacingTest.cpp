@@ -14,13 +14,17 @@
 #include "ads/InterstitialCountdown.h"
 #include "ads/InterstitialManager.h"
 #include "ads/PromoBannerSource.h"
+#include "engagement/promo/PromoSample.h"
+#include "engagement/promo/PromoVideoPlayer.h"
 #include "frame/scheduling/Condition.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/AssetDatabase.h"
+#include "platform/prefs/PrefsTestSupport.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/ui/Text.h"
+#include "progression/Unlockable.h"
 #include "services/remote/InterstitialRemote.h"
 #include "support/World1Boot.h"
 
@@ -231,6 +235,9 @@ TEST(BannerAdManagerTest, TheBannerFollowsItsConditionsWithinTheFrame) {
     HouseAdNetwork* house = network.get();
     AdNetwork::Set(app, std::move(network));
     ASSERT_TRUE(test::BootWorld1(app));
+    // The shipped manager makes way for one on a switch.
+    ASSERT_NE(ads::BannerAdManager::Instance(), nullptr);
+    app.Destroy(&ads::BannerAdManager::Instance()->sceneObject());
     SceneObject* o = app.activeScene()->CreateObject("Banner");
     auto* gate = o->AddComponent<Switch>();
     gate->on = false;
@@ -245,6 +252,40 @@ TEST(BannerAdManagerTest, TheBannerFollowsItsConditionsWithinTheFrame) {
     EXPECT_FALSE(house->Banner().has_value());
     gate->Set(true);
     app.Frame(0.02f);
+    EXPECT_TRUE(house->Banner().has_value());
+}
+
+// World 1's banner is gentle: none until the side room has been opened once, and none over
+// the promotional banner.
+TEST(BannerAdManagerTest, TheShippedBannerWaitsForTheSideRoomAndMakesWayForThePromoBanner) {
+    test::TempDir save;
+    ASSERT_TRUE(engagement::WritePromoSample(save.path()).ok());
+    AppConfig config = test::ShippedDataConfig();
+    config.saveDir = save.path();
+    Application app(std::move(config));
+    auto network = std::make_unique<HouseAdNetwork>(app, HouseAdSettings{}, false);
+    HouseAdNetwork* house = network.get();
+    AdNetwork::Set(app, std::move(network));
+    ASSERT_TRUE(test::BootWorld1(app));
+    const auto step = [&app](float seconds) {
+        for (int i = 0; i < std::lround(seconds / 0.02f); ++i) app.Frame(0.02f);
+    };
+    step(15);
+    ASSERT_TRUE(house->loaded(AdFormat::Banner));
+    EXPECT_FALSE(house->Banner().has_value());
+    progression::Unlockable* sideRoom = nullptr;
+    for (progression::Unlockable* u : app.FindObjectsOfType<progression::Unlockable>(true))
+        if (u->ID() == "w1_unlock_sideRoom") sideRoom = u;
+    ASSERT_NE(sideRoom, nullptr);
+    sideRoom->ForceUnlock();
+    step(0.1f);
+    EXPECT_TRUE(house->Banner().has_value());
+    engagement::PromoVideoPlayer* promo = engagement::PromoVideoPlayer::Instance();
+    ASSERT_NE(promo, nullptr);
+    ASSERT_TRUE(promo->ShowBanner());
+    EXPECT_FALSE(house->Banner().has_value());
+    promo->HideBanner();
+    step(0.1f);
     EXPECT_TRUE(house->Banner().has_value());
 }
 

@@ -41,7 +41,8 @@ void DragInput::Update() {
     const Pointer& pointer = Pointer::Of(a);
 
     if (pointer.GetMouseButtonDown() &&
-        !PointerOverInterface::Of(a).IsOverInterface(pointer.mousePosition())) {
+        !PointerOverInterface::Of(a).IsOverInterface(pointer.mousePosition()) &&
+        !ScreenCovers::Covered(a, pointer.mousePosition())) {
         initialMousePos_ = pointer.mousePosition();
         mousePos_ = initialMousePos_;
         direction_ = glm::vec3(0.0f);

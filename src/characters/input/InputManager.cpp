@@ -30,7 +30,7 @@ void InputManager::Update() {
     if (pointer.GetMouseButtonDown()) {
         PointerOverInterface& ui = PointerOverInterface::Of(a);
         const bool overUi =
-            ui.IsOverInterface(p) ||
+            ui.IsOverInterface(p) || ScreenCovers::Covered(a, p) ||
             (pointer.touchCount() > 0 && ui.IsOverInterface(pointer.GetTouch(0).position));
         if (!overUi) {
             isTouching_ = true;

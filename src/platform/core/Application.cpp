@@ -161,8 +161,8 @@ void Application::Frame(float unscaledDelta) {
     time_.unscaledTime += unscaled;
     time_.realtimeSinceStartup += unscaled;
     clock_->Advance(unscaled);
-    const float frameDelta =
-        std::min(unscaled, Time::kMaximumDeltaTime) * std::max(0.0f, time_.timeScale);
+    const float scale = gameTimeHeld() ? 0.0f : std::max(0.0f, time_.timeScale);
+    const float frameDelta = std::min(unscaled, Time::kMaximumDeltaTime) * scale;
     time_.deltaTime = frameDelta;
     time_.time += frameDelta;
 
@@ -608,6 +608,12 @@ void Application::SetPaused(bool paused) {
     paused_ = paused;
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     if (paused) SaveNow();
+}
+
+void Application::HoldGameTime(const std::string& holder, bool hold) {
+    const auto it = std::find(gameTimeHolders_.begin(), gameTimeHolders_.end(), holder);
+    if (hold && it == gameTimeHolders_.end()) gameTimeHolders_.push_back(holder);
+    if (!hold && it != gameTimeHolders_.end()) gameTimeHolders_.erase(it);
 }
 
 void Application::Quit() {

@@ -179,6 +179,12 @@ public:
     void AddStartHook(std::function<void()> hook);
     void SetPaused(bool paused);
     bool isPaused() const { return paused_; }
+    // Stops game time while any holder holds it, whatever timeScale says: deltaTime reads
+    // 0 and no physics step runs, while unscaled time and the frames go on (a full-screen
+    // ad or a blocking screen is still shown and answered). Holders are named, so that two
+    // of them never release each other's hold.
+    void HoldGameTime(const std::string& holder, bool hold);
+    bool gameTimeHeld() const { return !gameTimeHolders_.empty(); }
     // OnApplicationQuit to every component, unload everything, save the store (a failed
     // save is tried once more).
     void Quit();
@@ -266,6 +272,7 @@ private:
     int hookDepth_ = 0;
     bool flushingDestroys_ = false;
     bool paused_ = false;
+    std::vector<std::string> gameTimeHolders_;
     bool quit_ = false;
     bool lastSaveFailed_ = false;
 };

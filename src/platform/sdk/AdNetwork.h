@@ -5,6 +5,7 @@
 // caller's state is settled before it hears back. The desktop network serves our own house
 // ads (HouseAdNetwork.h); tests use it with a fixed setting or replace it.
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,12 +61,19 @@ public:
     // Hides a banner on screen; it stays loaded for the next Show.
     virtual void HideBanner() = 0;
 
-    // Advanced once a frame on the game clock, after the Update hooks.
-    virtual void Tick(float /*deltaTime*/) {}
-    // The full-screen ad on screen, if any.
+    // Advanced once a frame after the Update hooks, by the frame's unscaled time: game time
+    // stands while a full-screen ad is up (AdNetwork::Of's ticker holds it), and the ad must
+    // still run out.
+    virtual void Tick(float /*unscaledDeltaTime*/) {}
+    // The full-screen ad on screen, if any; while there is one, game time is held.
     virtual std::optional<AdView> FullScreen() const { return std::nullopt; }
     // The banner on screen, if any.
     virtual std::optional<AdView> Banner() const { return std::nullopt; }
+    // Whether what the network shows now covers a point of a screen of `size` pixels, so
+    // that a press there is the ad's and not the game's.
+    virtual bool Covers(glm::vec2 /*point*/, glm::vec2 /*size*/) const {
+        return FullScreen().has_value();
+    }
 
     // The application's network: the house network (setting from BISTRO_ADS, answered on
     // the game clock) unless Set replaced it.

@@ -133,7 +133,7 @@ void DrawFullScreen(UiDrawList& ui, const AdView& ad, vec2 size) {
         const int left = static_cast<int>(std::ceil(std::max(0.0, ad.length - ad.elapsed)));
         Text(ui, ad.rewardEarned ? "OK" : std::to_string(left), ring, rr * 0.8f, kInk);
         Text(ui, ad.rewardEarned ? "Reward earned!" : "Watch to the end for your reward",
-             ring + vec2(0, rr * 1.6f), side * 0.04f, kInk);
+             ring + vec2(0, rr * 1.7f), side * 0.048f, kInk);
     }
     if (ad.closeShown) {
         Disc(ui, bc, br, vec4(0, 0, 0, 0.6f));
@@ -163,12 +163,11 @@ void DrawConsent(UiDrawList& ui, vec2 size) {
     ui.AddQuad({l.panel.x0, l.panel.y0}, {l.panel.x1, l.panel.y1}, kCream);
     const float cx = (l.panel.x0 + l.panel.x1) * 0.5f;
     const float top = l.panel.y1;
-    const float ph = l.panel.y1 - l.panel.y0;
-    Text(ui, "Your privacy", {cx, top - ph * 0.12f}, side * 0.07f, kAccent);
+    Text(ui, "Your privacy", {cx, top - side * 0.09f}, side * 0.07f, kAccent);
     const char* lines[] = {
         "Bistro shows ads to stay free.", "May our ad partners use data from this",
-        "device to choose ads that suit you?", "You can change this later in Settings."};
-    float y = top - ph * 0.28f;
+        "device to choose ads that suit you?", "\"Ad privacy\" changes this later."};
+    float y = top - side * 0.2f;
     for (const char* line : lines) {
         Text(ui, line, {cx, y}, side * 0.038f, kInk);
         y -= side * 0.058f;

@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/PointerOverInterface.h"
 
 namespace bistro::platform {
 
@@ -33,6 +34,9 @@ ConsentSlot& ConsentSlotOf(Application& app) {
     if (!slot.tickerAdded) {
         slot.tickerAdded = true;
         app.AddSystem(std::make_unique<ConsentTicker>(slot));
+        // The dialog dims the whole game: every press is its own.
+        ScreenCovers::Add(
+            app, [&slot](glm::vec2) { return slot.service && slot.service->FormShowing(); });
     }
     return slot;
 }
@@ -53,10 +57,12 @@ void ConsentService::Set(Application& app, std::unique_ptr<ConsentService> servi
 }
 
 ConsentDialogLayout::ConsentDialogLayout(float width, float height) {
+    // Sized to its texts (AdOverlay.cpp places them by the smaller side) and its buttons.
+    const float side = std::min(width, height);
     const float w = width * 0.84f;
-    const float h = std::min(height * 0.42f, w * 1.1f);
+    const float h = std::min(height * 0.42f, side * 0.66f);
     panel = {(width - w) * 0.5f, (height - h) * 0.5f, (width + w) * 0.5f, (height + h) * 0.5f};
-    const float bh = h * 0.16f;
+    const float bh = side * 0.12f;
     const float gap = w * 0.05f;
     const float bw = (w - 3.0f * gap) * 0.5f;
     const float by = panel.y0 + gap;

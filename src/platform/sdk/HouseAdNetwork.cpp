@@ -204,4 +204,8 @@ std::optional<AdView> HouseAdNetwork::Banner() const {
     return v;
 }
 
+bool HouseAdNetwork::Covers(glm::vec2 point, glm::vec2 size) const {
+    return showing_ || (bannerShown_ && HouseAdLayout(size).banner.Contains(point));
+}
+
 }  // namespace bistro::platform

@@ -73,6 +73,7 @@ public:
     void Tick(float deltaTime) override;
     std::optional<AdView> FullScreen() const override;
     std::optional<AdView> Banner() const override;
+    bool Covers(glm::vec2 point, glm::vec2 size) const override;
 
     // What the close button does: ends the full-screen ad on screen (a rewarded one before
     // its end earns nothing). False when none is on screen or its button is not shown yet.

@@ -61,7 +61,7 @@ bool IsWebAddress(const std::string& url) {
 
 UrlOpener& UrlOpener::Of(Application& app) {
     OpenerSlot& slot = app.State<OpenerSlot>();
-    if (!slot.opener) slot.opener = std::make_unique<DesktopUrlOpener>();
+    if (!slot.opener) slot.opener = std::make_unique<RecordingUrlOpener>();
     return *slot.opener;
 }
 
@@ -135,6 +135,7 @@ bool RecordingUrlOpener::Open(const std::string& url) {
         Log::Warning("not opening \"{}\": only http and https addresses are opened", url);
         return false;
     }
+    Log::Info("would open \"{}\" (no browser is started here)", url);
     opened_.push_back(url);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Opening a web address in the system's browser. The desktop build hands it to
-// xdg-open; tests and headless runs record the request instead.
+// Opening a web address in the system's browser. The window hands it to xdg-open; headless
+// runs and tests, where no one is at a screen, log and record the request and start nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +19,8 @@ public:
     // True when the address was handed to the system (not that a page was shown).
     virtual bool Open(const std::string& url) = 0;
 
-    // The application's opener: the desktop one unless Set replaced it.
+    // The application's opener: a RecordingUrlOpener unless Set replaced it (the window
+    // sets the desktop one).
     static UrlOpener& Of(Application& app);
     static void Set(Application& app, std::unique_ptr<UrlOpener> opener);
 };
@@ -36,7 +37,8 @@ private:
     std::string program_;
 };
 
-// Remembers every address it is asked to open; refuses the ones IsWebAddress refuses.
+// Logs and remembers every address it is asked to open, and starts nothing; refuses the
+// ones IsWebAddress refuses.
 class RecordingUrlOpener final : public UrlOpener {
 public:
     bool Open(const std::string& url) override;

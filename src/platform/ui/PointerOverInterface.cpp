@@ -20,6 +20,22 @@ void PointerOverInterface::Set(Application& app, std::unique_ptr<PointerOverInte
     app.State<TestSlot>().test = std::move(test);
 }
 
+namespace {
+struct CoverSlot {
+    std::vector<ScreenCovers::Test> tests;
+};
+}  // namespace
+
+void ScreenCovers::Add(Application& app, Test test) {
+    app.State<CoverSlot>().tests.push_back(std::move(test));
+}
+
+bool ScreenCovers::Covered(Application& app, glm::vec2 screenPoint) {
+    for (const Test& t : app.State<CoverSlot>().tests)
+        if (t(screenPoint)) return true;
+    return false;
+}
+
 bool PointerOverRects::IsOverInterface(glm::vec2 p) {
     queries_.push_back(p);
     for (const Rect& r : rects_) {

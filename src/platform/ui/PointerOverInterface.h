@@ -3,6 +3,7 @@
 // button from also steering the cook. The interface toolkit installs the real answer (a ray
 // cast into its canvases); until then nothing is interface and the answer is false.
 // Points are screen pixels, origin bottom-left (as platform/input/Pointer.h).
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -19,6 +20,16 @@ public:
     // The application's test: PointerOverNothing unless Set replaced it.
     static PointerOverInterface& Of(Application& app);
     static void Set(Application& app, std::unique_ptr<PointerOverInterface> test);
+};
+
+// What the platform's own services draw over the interface (a consent form, a full-screen
+// ad, an ad banner) owns the presses that land on it: neither a button nor the joystick
+// hears them. Each service adds its test once; a point is covered when any test says so.
+class ScreenCovers {
+public:
+    using Test = std::function<bool(glm::vec2 screenPoint)>;
+    static void Add(Application& app, Test test);
+    static bool Covered(Application& app, glm::vec2 screenPoint);
 };
 
 class PointerOverNothing final : public PointerOverInterface {

@@ -94,7 +94,7 @@ void UiEventSystem::Hover(PointerState& s, PointerEventData& e, SceneObject* now
 void UiEventSystem::Down(int id, glm::vec2 p) {
     PointerState& s = pointers_[id];
     PointerEventData e{id, p, p, p - s.lastPosition};
-    SceneObject* target = HandlerObject(Raycast(p));
+    SceneObject* target = ScreenCovers::Covered(app_, p) ? nullptr : HandlerObject(Raycast(p));
     Hover(s, e, target);
     s.held = true;
     s.dragging = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -38,14 +39,17 @@ TEST(UrlOpenerTest, DesktopOpenerStartsTheProgramOrReportsWhyNot) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
-TEST(UrlOpenerTest, EachApplicationHasADesktopOpenerUntilReplaced) {
+// A headless run has no one at a screen: it must never start a browser.
+TEST(UrlOpenerTest, AnApplicationLogsWhatItWouldOpenUntilTheWindowSetsTheDesktopOpener) {
     Application app;
-    EXPECT_NE(dynamic_cast<DesktopUrlOpener*>(&UrlOpener::Of(app)), nullptr);
-    UrlOpener::Set(app, std::make_unique<RecordingUrlOpener>());
+    ScopedLogCapture log;
     auto* recorder = dynamic_cast<RecordingUrlOpener*>(&UrlOpener::Of(app));
     ASSERT_NE(recorder, nullptr);
     EXPECT_TRUE(recorder->Open("https://example.com"));
-    EXPECT_EQ(recorder->opened().size(), 1u);
+    EXPECT_EQ(recorder->opened(), std::vector<std::string>{"https://example.com"});
+    EXPECT_TRUE(log.Contains("would open \"https://example.com\""));
+    UrlOpener::Set(app, std::make_unique<DesktopUrlOpener>("true"));
+    EXPECT_NE(dynamic_cast<DesktopUrlOpener*>(&UrlOpener::Of(app)), nullptr);
 }
 
 }  // namespace
