@@ -1,9 +1,8 @@
 #pragma once
 // The autoplayer's hand on the offer column: when an interface offer shows, it taps the
-// offer's button with a second finger (down, then up a frame later, where a person's tap
-// lands), and leaves it alone while the ad it asked for plays or a promotional banner
-// covers the game. The cook's steering finger
-// is never lifted for it.
+// offer's button with a finger of its own (down, then up a frame later, where a person's tap
+// lands), and leaves it alone while the ad it asked for plays or a promotional banner covers
+// the game. The cook's steering finger is never lifted for it.
 #include <glm/glm.hpp>
 #include <optional>
 
