@@ -17,20 +17,26 @@ void FrenzyReservedShelver::OnFirstActivated() {
         return;
     }
     frenzy_ = platform::Ref<frenzy::FrenzyManager>(f);
-    platform::SceneObject* reservedObject = f->shelver.Get();
-    auto* reserved =
-        reservedObject ? reservedObject->GetComponent<staff::Humanoid_Shelver>() : nullptr;
-    if (reserved) {
-        std::vector<staff::Humanoid_Shelver::ShelverTarget> targets;
-        for (staff::Humanoid_Shelver* s : app().FindObjectsOfType<staff::Humanoid_Shelver>(true))
-            if (s != reserved) targets.insert(targets.end(), s->targets.begin(), s->targets.end());
-        reserved->targets = std::move(targets);
-    }
+    GiveTargets();
     Listen(f->ShelverUpdateRequested, [this](bool) { UpdateShelver(); });
     UpdateShelver();
 }
 
+void FrenzyReservedShelver::GiveTargets() {
+    frenzy::FrenzyManager* f = frenzy_.Get();
+    platform::SceneObject* o = f ? f->shelver.Get() : nullptr;
+    auto* reserved = o ? o->GetComponent<staff::Humanoid_Shelver>() : nullptr;
+    if (!reserved || reserved == given_.Get()) return;
+    std::vector<staff::Humanoid_Shelver::ShelverTarget> targets;
+    for (staff::Humanoid_Shelver* s : app().FindObjectsOfType<staff::Humanoid_Shelver>(true))
+        if (s != reserved) targets.insert(targets.end(), s->targets.begin(), s->targets.end());
+    reserved->targets = std::move(targets);
+    given_ = platform::Ref<staff::Humanoid_Shelver>(reserved);
+}
+
 void FrenzyReservedShelver::UpdateShelver() {
+    // A shelver named after the first activation gets its targets before it first works.
+    GiveTargets();
     frenzy::FrenzyManager* f = frenzy_.Get();
     platform::SceneObject* o = f ? f->shelver.Get() : nullptr;
     if (!o) return;

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Handle.h"
+#include "staff/Humanoid_Shelver.h"
 
 namespace bistro::rewarded {
 
@@ -19,9 +20,11 @@ public:
     static void Describe(B&) {}
 
 private:
+    void GiveTargets();
     void UpdateShelver();
 
     platform::Ref<frenzy::FrenzyManager> frenzy_;
+    platform::Ref<staff::Humanoid_Shelver> given_;  // the shelver the targets went to
 };
 
 }  // namespace bistro::rewarded

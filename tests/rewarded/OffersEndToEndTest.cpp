@@ -187,17 +187,20 @@ TEST_F(OffersEndToEnd, TheRefillGoesToTheLongestLineAndOnlyTheFirstFocusesTheCam
 TEST_F(OffersEndToEnd, TheFrenzyBringsInItsShelverWithEveryOtherShelversTargets) {
     frenzy::FrenzyManager* f = frenzy::FrenzyManager::Instance();
     ASSERT_NE(f, nullptr);
-    platform::SceneObject* reserved = f->shelver.Get();
+    platform::SceneObject* reserved = nullptr;
+    for (staff::Humanoid_Shelver* s : app.FindObjectsOfType<staff::Humanoid_Shelver>(true))
+        if (s->sceneObject().name() == "FrenzyShelver") reserved = &s->sceneObject();
     ASSERT_NE(reserved, nullptr);
     EXPECT_FALSE(reserved->activeSelf());
+    f->shelver = platform::Ref<platform::SceneObject>(reserved);
     std::size_t others = 0;
     for (staff::Humanoid_Shelver* s : app.FindObjectsOfType<staff::Humanoid_Shelver>(true))
         if (&s->sceneObject() != reserved) others += s->targets.size();
     ASSERT_GT(others, 0u);
     auto* shelver = reserved->GetComponent<staff::Humanoid_Shelver>();
-    EXPECT_EQ(shelver->targets.size(), others);
 
     f->SetIsEnabled(true);
+    EXPECT_EQ(shelver->targets.size(), others);
     EXPECT_TRUE(reserved->activeInHierarchy());
     const glm::vec3 idle = shelver->idlePosition->transform().position();
     EXPECT_LT(glm::distance(reserved->transform().position(), idle), 0.01f);
