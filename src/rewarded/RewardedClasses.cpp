@@ -71,8 +71,8 @@ void AddShotScreens() {
                      screen->uiScreen->Show();
                      return true;
                  },
-                 // Just before the picture, ahead of the autoplayer's finger claiming it.
-                 0.2f, nullptr});
+                 // In the picture's own frame: the autoplayer's steering finger would claim it.
+                 1.0f / 60.0f, nullptr});
 }
 
 }  // namespace
