@@ -30,6 +30,10 @@ void AutoPlayReport::WriteTo(nlohmann::json& j) const {
                           {"upgrades", std::move(upgraded)}});
     }
     j["worlds"] = std::move(visits);
+    j["adsShown"] = {
+        {"rewarded", rewardedShown}, {"interstitial", interstitialShown}, {"banner", bannerShown}};
+    j["adsCompleted"] = adsCompleted;
+    j["ticketsUsed"] = ticketsUsed;
 }
 
 }  // namespace bistro::autoplay

@@ -1,6 +1,7 @@
 #pragma once
 // What an autoplayed run achieved, for balancing: game time, customers served, the cash
-// that reached and left the player's purse, and when each pad was unlocked.
+// that reached and left the player's purse, when each pad was unlocked, the ads that came
+// on screen and the tickets spent.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -48,6 +49,12 @@ struct AutoPlayReport {
     std::vector<UnlockRecord> unlocks;  // in order
     std::vector<WorldVisit> worlds;     // in order
     std::vector<CashSample> cash;       // not in the JSON: the page plots it
+    // Ads that came on screen, by format.
+    int rewardedShown = 0;
+    int interstitialShown = 0;
+    int bannerShown = 0;
+    int adsCompleted = 0;  // rewarded ads watched to the end
+    int ticketsUsed = 0;
 
     // Adds the fields to `j` (which may hold others already).
     void WriteTo(nlohmann::json& j) const;

@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "ads/AdsManager.h"
 #include "customers/Humanoid_Customer.h"
 #include "economy/ResourceManager.h"
 #include "frame/loading/WorldIndexManager.h"
@@ -7,7 +8,9 @@
 #include "platform/core/Scene.h"
 #include "platform/data/AssetDatabase.h"
 #include "platform/input/Pointer.h"
+#include "platform/sdk/AdNetwork.h"
 #include "progression/Unlockable.h"
+#include "rewarded/TicketHelper.h"
 
 namespace bistro::autoplay {
 
@@ -20,7 +23,7 @@ AutoPlayer& AutoPlayer::Install(Application& app) {
     return app.AddSystem(std::make_unique<AutoPlayer>(app));
 }
 
-AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), promoTap_(app) {
+AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), promoTap_(app), offers_(app) {
     unlocked_ = progression::Unlockable::StaticUnlocked().Connect([this](const std::string& id) {
         report_.unlocks.push_back({id, app_.time().time});
         brain_.NoteUnlock();
@@ -35,6 +38,10 @@ AutoPlayer::AutoPlayer(Application& app) : app_(app), brain_(app), promoTap_(app
         StartVisit(scene);
     });
     if (Scene* scene = app.activeScene()) StartVisit(*scene);
+    rewardedEnded_ = ads::AdsManager::RewardedAdCompleted().Connect([this](bool earned) {
+        if (earned) ++report_.adsCompleted;
+    });
+    ticketUsed_ = rewarded::TicketHelper::TicketUsed().Connect([this] { ++report_.ticketsUsed; });
 }
 
 void AutoPlayer::OnEndOfFrame() {
@@ -44,8 +51,10 @@ void AutoPlayer::OnEndOfFrame() {
     else
         brain_.Tick();
     promoTap_.Tick();
+    offers_.Tick();
     WatchPurse();
     SampleCash();
+    WatchAds();
 }
 
 std::pair<int, int> AutoPlayer::CountPads() const {
@@ -96,6 +105,21 @@ void AutoPlayer::SampleCash() {
     if (!visiting_ || now < nextCashSample_ || !brain_.View().Purse()) return;
     nextCashSample_ = now + kCashSampleSeconds;
     report_.cash.push_back({now, report_.worlds.back().world, brain_.View().Cash()});
+}
+
+void AutoPlayer::WatchAds() {
+    const AdNetwork& network = AdNetwork::Of(app_);
+    const std::optional<AdView> full = network.FullScreen();
+    // A new ad: none was on screen, or another one was (shown back to back).
+    if (full && (!fullScreenShown_ || full->elapsed < lastFullScreenElapsed_)) {
+        if (full->format == AdFormat::Rewarded) ++report_.rewardedShown;
+        if (full->format == AdFormat::Interstitial) ++report_.interstitialShown;
+    }
+    fullScreenShown_ = full.has_value();
+    lastFullScreenElapsed_ = full ? full->elapsed : 0.0;
+    const bool banner = network.Banner().has_value();
+    if (banner && !bannerShown_) ++report_.bannerShown;
+    bannerShown_ = banner;
 }
 
 void AutoPlayer::WatchPurse() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/AutoPlayReport.h"
+#include "autoplay/OfferTapper.h"
 #include "autoplay/PlayerBrain.h"
 #include "autoplay/PromoBannerTap.h"
 #include "platform/core/Application.h"
@@ -48,12 +49,19 @@ private:
     void SampleCash();
     // The pads of the loaded scenes: all, and those unlocked.
     std::pair<int, int> CountPads() const;
+    // Counts each ad as it comes on screen.
+    void WatchAds();
 
     platform::Application& app_;
     PlayerBrain brain_;
     PromoBannerTap promoTap_;
+    OfferTapper offers_;
     AutoPlayReport report_;
     platform::EventConnection unlocked_, checkedOut_, sceneLoaded_;
+    platform::EventConnection rewardedEnded_, ticketUsed_;
+    bool fullScreenShown_ = false;
+    double lastFullScreenElapsed_ = 0.0;
+    bool bannerShown_ = false;
     platform::EventConnection purseUpdated_, purseAdded_;
     platform::Ref<economy::ResourceManager> purse_;
     int purseCount_ = 0;

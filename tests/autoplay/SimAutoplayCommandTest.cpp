@@ -102,6 +102,34 @@ TEST(SimAutoplayCommand, TheBalancePageIsWrittenWholeOrTheRunFails) {
     fs::remove_all(save);
 }
 
+// The autoplayer taps the interface offers as they show and pays with the house network's
+// rewarded ads, which end by themselves on the game clock; the same seed plays the same.
+TEST(SimAutoplayCommand, OffersAreTakenThroughAdsAndTheSameSeedGivesTheSameReport) {
+    std::string reports[2];
+    for (std::string& report : reports) {
+        const fs::path save =
+            fs::temp_directory_path() / ("bistro-offers-" + std::to_string(::getpid()));
+        fs::remove_all(save);
+        fs::create_directories(save);
+        const CommandRun run = RunBistro(
+            "sim --world 1 --autoplay --seconds 300 --speed max --seed 7 --report json --save " +
+            save.string());
+        fs::remove_all(save);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        const nlohmann::json r = ReportOf(run);
+        ASSERT_TRUE(r.contains("adsShown") && r["adsShown"].is_object()) << run.out;
+        const nlohmann::json& shown = r["adsShown"];
+        for (const char* format : {"rewarded", "interstitial", "banner"})
+            ASSERT_TRUE(shown.contains(format) && shown[format].is_number_integer()) << format;
+        EXPECT_GE(shown["rewarded"].get<int>(), 1) << "the speed boost shows after two minutes";
+        EXPECT_EQ(r.value("adsCompleted", -1), shown["rewarded"].get<int>())
+            << "every ad watched to its end";
+        EXPECT_EQ(r.value("ticketsUsed", -1), 0) << "a fresh save holds no ticket";
+        report = r.dump();
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
 }  // namespace
 
 }  // namespace sim_autoplay_command_test

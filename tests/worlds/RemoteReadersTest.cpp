@@ -36,8 +36,8 @@ bool Warns(const std::vector<std::string>& warnings, const std::string& key) {
 TEST(RemoteReadersTest, PlayerSpeedIsReadUntilTheCookStopsReadingIt) {
     const auto shipped = Warnings(BISTRO_DATA_DIR);
     EXPECT_FALSE(Warns(shipped, "playerSpeed"));
-    // Listed for fetching, and read by no offer yet.
-    EXPECT_TRUE(Warns(shipped, "rewarded"));
+    // Read by the offer column of the game canvas.
+    EXPECT_FALSE(Warns(shipped, "rewarded"));
 
     TempDir dir;
     const fs::path data = dir.path() / "data";

@@ -25,6 +25,8 @@ void LayoutGroup::Apply() {
     for (Transform* t : transform().children()) {
         SceneObject& o = t->sceneObject();
         if (!o.activeSelf()) continue;
+        if (const LayoutElement* e = o.GetComponent<LayoutElement>(); e && e->ignoreLayout)
+            continue;
         if (RectTransform* r = o.GetComponent<RectTransform>()) items.push_back(r);
     }
     if (items.empty()) return;

@@ -25,6 +25,21 @@ struct LayoutPadding {
     }
 };
 
+// On a child of a layout group: `ignoreLayout` takes the child out of the line, so an
+// object that must stay active (to keep its timers running) takes no room while it shows
+// nothing.
+class LayoutElement : public Component {
+public:
+    static constexpr const char* kClassName = "LayoutElement";
+
+    bool ignoreLayout = false;
+
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("ignoreLayout", &LayoutElement::ignoreLayout);
+    }
+};
+
 class LayoutGroup : public Component {
 public:
     float spacing = 0.0f;  // canvas units [Limit: none]

@@ -337,6 +337,35 @@ void AddIcons(ShapeMap& m) {
         for (float y : {0.3f, 0.42f, 0.54f, 0.66f}) Box(s, {0.68f, y}, {0.72f, y + 0.06f}, kWhite);
         Fan(s, {0.4f, 0.5f}, RegularOutline({0.4f, 0.5f}, 0.16f, 4, 0.0f), kGold);
     }
+    {
+        Shape& s = m["icon_ad"];  // a screen with a play sign: watch a short video
+        Box(s, {0.06f, 0.18f}, {0.94f, 0.82f}, kIron);
+        Box(s, {0.12f, 0.26f}, {0.88f, 0.76f}, kBlue);
+        Convex(s, {{0.4f, 0.33f}, {0.66f, 0.51f}, {0.4f, 0.69f}}, kWhite);
+        Box(s, {0.4f, 0.08f}, {0.6f, 0.18f}, kIron);
+    }
+    {
+        Shape& s = m["icon_speed"];  // a lightning bolt: the cook moves faster
+        Convex(s, {{0.58f, 0.98f}, {0.22f, 0.46f}, {0.5f, 0.46f}}, kYellow);
+        Convex(s, {{0.5f, 0.54f}, {0.78f, 0.54f}, {0.42f, 0.02f}}, kYellow);
+        Box(s, {0.36f, 0.46f}, {0.64f, 0.54f}, kYellow);
+        Convex(s, {{0.5f, 0.8f}, {0.34f, 0.52f}, {0.44f, 0.52f}}, kGoldDark);  // its shaded edge
+    }
+    {
+        Shape& s = m["icon_rush"];  // three guests at once: more customers
+        Bust(s, kBlue);
+        for (float x : {0.2f, 0.8f}) {
+            Dome(s, {x, 0.0f}, {0.2f, 0.3f}, kPurple);
+            Disc(s, {x, 0.42f}, 0.14f, kSkin);
+        }
+    }
+    {
+        Shape& s = m["icon_frenzy"];  // a flame: the whole kitchen works faster
+        Disc(s, {0.5f, 0.32f}, 0.3f, kRed);
+        Convex(s, {{0.2f, 0.34f}, {0.5f, 0.98f}, {0.8f, 0.34f}}, kRed);
+        Disc(s, {0.5f, 0.28f}, 0.18f, kYellow);
+        Convex(s, {{0.32f, 0.3f}, {0.5f, 0.66f}, {0.68f, 0.3f}}, kYellow);
+    }
 }
 
 }  // namespace bistro::platform::shapes

@@ -30,6 +30,7 @@ void RegisterUiClasses() {
     r.AddComponent<Slider>();
     r.AddComponent<HorizontalLayoutGroup>();
     r.AddComponent<VerticalLayoutGroup>();
+    r.AddComponent<LayoutElement>();
 }
 
 }  // namespace bistro::platform
