@@ -338,13 +338,6 @@ void AddIcons(ShapeMap& m) {
         Fan(s, {0.4f, 0.5f}, RegularOutline({0.4f, 0.5f}, 0.16f, 4, 0.0f), kGold);
     }
     {
-        Shape& s = m["icon_ad"];  // a screen with a play sign: watch a short video
-        Box(s, {0.06f, 0.18f}, {0.94f, 0.82f}, kIron);
-        Box(s, {0.12f, 0.26f}, {0.88f, 0.76f}, kBlue);
-        Convex(s, {{0.4f, 0.33f}, {0.66f, 0.51f}, {0.4f, 0.69f}}, kWhite);
-        Box(s, {0.4f, 0.08f}, {0.6f, 0.18f}, kIron);
-    }
-    {
         Shape& s = m["icon_speed"];  // a lightning bolt: the cook moves faster
         Convex(s, {{0.58f, 0.98f}, {0.22f, 0.46f}, {0.5f, 0.46f}}, kYellow);
         Convex(s, {{0.5f, 0.54f}, {0.78f, 0.54f}, {0.42f, 0.02f}}, kYellow);

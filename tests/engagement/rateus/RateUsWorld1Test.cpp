@@ -210,8 +210,8 @@ TEST_F(RateUsWorld1Test, TheFirstCookedDishAsks) {
             m.itemHolder = Ref<items::TypedItemHolder>(stove->DishHolder());
             m.idProvider = Ref<frame::IDProvider>(id);
         });
-    auto* condition = app->assets().Load<engagement::RateUsPromptCondition>(
-        "RateUsCondition_W2CookDish1");
+    auto* condition =
+        app->assets().Load<engagement::RateUsPromptCondition>("RateUsCondition_W2CookDish1");
     ASSERT_NE(condition, nullptr);
     SceneObject* o = app->activeScene()->CreateObject("CookDishPrompter");
     o->AddComponentWith<engagement::RateUsPrompter_CookDish>(

@@ -68,9 +68,15 @@ inline AppConfig ShotConfig() {
     return config;
 }
 
+// Switches the travel point off, so that a finished world 1 stays on screen for pictures
+// later than the autoplayer's journey on.
+inline void HoldTheTravelPoint(Application& app) {
+    for (worlds::WorldTrigger* travel : app.FindObjectsOfType<worlds::WorldTrigger>())
+        travel->SetEnabled(false);
+}
+
 // Starts world 1 as `bistro shot` does, the autoplayer playing, and runs `frames` frames of
-// 1/60 s; `eachFrame` runs after every one. The travel point is switched off, so that a
-// finished world 1 stays on screen for pictures later than the autoplayer's journey on.
+// 1/60 s, the travel point held; `eachFrame` runs after every one.
 inline ::testing::AssertionResult PlayWorld1(Application& app, int frames = kShotFrames,
                                              const std::function<void()>& eachFrame = {}) {
     AudioOutput::Set(app, std::make_unique<SilentAudioOutput>());
@@ -80,8 +86,7 @@ inline ::testing::AssertionResult PlayWorld1(Application& app, int frames = kSho
     autoplay::AutoPlayer::Install(app);  // the cook walks and carries, as a player's would
     for (int i = 0; i < frames; ++i) {
         app.Frame(1.0f / 60.0f);
-        for (worlds::WorldTrigger* travel : app.FindObjectsOfType<worlds::WorldTrigger>())
-            travel->SetEnabled(false);
+        HoldTheTravelPoint(app);
         if (eachFrame) eachFrame();
     }
     if (!app.activeScene() || app.activeScene()->name() != "World1")

@@ -124,7 +124,10 @@ TEST(World1Shot, NothingPastTheWallsAndAPlaceToGoInViewThroughHalfAnHour) {
     ASSERT_TRUE(PlayWorld1(app, 5 * 60, [&] { Screen::Of(app).SetSize(kShotWidth, kShotHeight); }));
     int played = 5 * 60;
     for (const int seconds : {5, 60, 300, 1800}) {
-        for (; played < seconds * 60; ++played) app.Frame(1.0f / 60.0f);
+        for (; played < seconds * 60; ++played) {
+            app.Frame(1.0f / 60.0f);
+            HoldTheTravelPoint(app);
+        }
         (*renderer)->Draw(app, kShotWidth, kShotHeight, 1.0f / 60.0f);
         const auto pixels = (*renderer)->ReadPixels(kShotWidth, kShotHeight);
         const ShotPixels shot{pixels};
@@ -176,8 +179,7 @@ TEST(World1Shot, TheTravelSignReadsWholeWithTheCookAtTheArch) {
     ASSERT_NE(cook, nullptr);
     glm::vec3 step = sign->transform().parent()->position();
     step.y = 0.0f;
-    for (worlds::WorldTrigger* travel : app.FindObjectsOfType<worlds::WorldTrigger>())
-        travel->SetEnabled(false);
+    HoldTheTravelPoint(app);
     auto* agent = cook->GetComponent<NavMeshAgent>();
     ASSERT_TRUE(agent && agent->Warp(step));
     for (int i = 0; i < 120; ++i) app.Frame(1.0f / 60.0f);

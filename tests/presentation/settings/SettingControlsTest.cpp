@@ -213,8 +213,8 @@ TEST_F(SettingControlsTest, TheGearPanelKeepsItsOwnSwitchesAsOneOrZero) {
         s.name = state;
         controller.states.push_back(s);
     }
-    auto* animator = o->AddComponentWith<Animator>(
-        [&](Animator& a) { a.controller = &controller; });
+    auto* animator =
+        o->AddComponentWith<Animator>([&](Animator& a) { a.controller = &controller; });
     auto* vibration = scene.CreateObject("v")->AddComponent<Image>();
     auto* sound = scene.CreateObject("s")->AddComponent<Image>();
     auto* gear = o->AddComponentWith<Setting>([&](Setting& s) {

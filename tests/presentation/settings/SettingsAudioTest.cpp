@@ -102,8 +102,8 @@ TEST_F(SettingsAudioTest, TheVibrationSwitchGatesTheVibrator) {
     auto recording = std::make_unique<RecordingVibrator>();
     RecordingVibrator* vibrator = recording.get();
     Vibrator::Set(app, std::move(recording));
-    auto* manager = scene->CreateObject("vibration")
-                        ->AddComponent<MonetizationTools::VibrationManager>();
+    auto* manager =
+        scene->CreateObject("vibration")->AddComponent<MonetizationTools::VibrationManager>();
     SettingToggle* toggle = MakeSwitch<presentation::SettingToggleImpl_Vibration>();
     manager->CreateOneShot(40);
     EXPECT_TRUE(vibrator->requests().empty()) << "off on a fresh installation";
