@@ -23,6 +23,7 @@
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/Toast.h"
 #include "services/remote/AdEngineRemote.h"
+#include "support/StepUntil.h"
 #include "support/World1Boot.h"
 
 namespace ads_end_to_end_test {
@@ -56,11 +57,7 @@ protected:
 
     // Steps frames until `done` holds, for at most `seconds` of game time.
     bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (done()) return true;
-            app.Frame(kDt);
-        }
-        return done();
+        return test::StepUntil(app, done, seconds, kDt);
     }
     void Step(float seconds) {
         StepUntil([] { return false; }, seconds);

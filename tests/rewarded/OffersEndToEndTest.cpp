@@ -28,6 +28,7 @@
 #include "rewarded/UIRewardedImpl_DishTableRefill.h"
 #include "rewarded/UIRewardedManager.h"
 #include "staff/Humanoid_Shelver.h"
+#include "support/StepUntil.h"
 #include "support/World1Boot.h"
 
 namespace bistro::rewarded {
@@ -73,11 +74,7 @@ protected:
         Tap(rect->ScreenRect()->center());
     }
     bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (done()) return true;
-            app.Frame(kDt);
-        }
-        return done();
+        return test::StepUntil(app, done, seconds, kDt);
     }
     void Step(float seconds) {
         StepUntil([] { return false; }, seconds);

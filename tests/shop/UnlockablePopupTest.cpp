@@ -21,6 +21,7 @@
 #include "shop/TimeAwayClock.h"
 #include "shop/UnlockablePopup.h"
 #include "support/Pads.h"
+#include "support/StepUntil.h"
 #include "support/World1Boot.h"
 #include "testkit/RecordingAnalytics.h"
 
@@ -93,11 +94,7 @@ protected:
         if (held < amount) m.AddResource(cash, amount - held);
     }
     bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (done()) return true;
-            app.Frame(kDt);
-        }
-        return done();
+        return test::StepUntil(app, done, seconds, kDt);
     }
     void Step(float seconds) {
         StepUntil([] { return false; }, seconds);

@@ -15,6 +15,7 @@
 #include "shop/ShowUpgradeScreenButton.h"
 #include "shop/UpgradeInfoDisplayer.h"
 #include "shop/UpgradePanel.h"
+#include "support/StepUntil.h"
 #include "support/World1Boot.h"
 #include "testkit/RecordingAnalytics.h"
 
@@ -61,11 +62,7 @@ protected:
         if (held < cash) Purse().AddResource(row->currency, cash - held);
     }
     bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            if (done()) return true;
-            app.Frame(kDt);
-        }
-        return done();
+        return test::StepUntil(app, done, seconds, kDt);
     }
     long Recorded(const std::string& line) const {
         return std::count(analytics.calls.begin(), analytics.calls.end(), line);
