@@ -47,6 +47,9 @@ std::string ShotScreenList() {
 
 namespace {
 
+// How much longer than --after a screen may take to open before the shot gives up.
+constexpr double kOpenGraceSeconds = 15.0;  // game seconds [Limit: > 0]
+
 // A copy of the save's store in a folder of its own, removed when the shot ends: the shot
 // plays on it and may write it, the player's save stays as it was.
 class SaveCopy {
@@ -206,6 +209,20 @@ int RunShot(const ShotArgs& args) {
             (*renderer)->builder().Build(app, static_cast<float>(px.x) / static_cast<float>(px.y),
                                          dt, scratch);
     }
+    // A screen that waits for something the game loads in its own time (an ad) is given a
+    // little longer: the picture is then taken half a second after it opens.
+    const long long graceFrames = std::llround(kOpenGraceSeconds / dt);
+    long long settle = -1;  // frames still to play once the screen opened late
+    for (long long i = 0; (!opened || settle > 0) && i < graceFrames && loadError.empty(); ++i) {
+        (*renderer)->builder().Build(app, static_cast<float>(px.x) / static_cast<float>(px.y), dt,
+                                     scratch);
+        app.Frame(dt);
+        if (opened) {
+            --settle;
+        } else if ((opened = screen->open(app))) {
+            settle = std::llround(0.5 / dt);
+        }
+    }
     if (!loadError.empty()) {
         std::cerr << "bistro: " << loadError << "; no picture written\n";
         app.Quit();
@@ -213,7 +230,7 @@ int RunShot(const ShotArgs& args) {
     }
     if (!opened) {
         std::cerr << "bistro: the screen \"" << args.screen << "\" did not open within "
-                  << args.after << " game seconds (give a longer --after)\n";
+                  << args.after + kOpenGraceSeconds << " game seconds (give a longer --after)\n";
         app.Quit();
         return 1;
     }

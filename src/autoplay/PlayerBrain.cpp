@@ -27,6 +27,7 @@ using namespace bistro::platform;
 
 const std::vector<ChoreRule>& PlayerBrain::Priorities() {
     static const std::vector<ChoreRule> table = {
+        &UpgradeChore::ChooseToCloseAnOpenScreen,
         // A finished world is left at once: the next one is where the game goes on.
         &BoardChore::Choose,
         &ServeChore::Choose,

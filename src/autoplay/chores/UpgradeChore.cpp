@@ -70,6 +70,17 @@ std::unique_ptr<Chore> UpgradeChore::Choose(ChoreContext& ctx) {
     return std::make_unique<UpgradeChore>(here, ctx.now, button);
 }
 
+std::unique_ptr<Chore> UpgradeChore::ChooseToCloseAnOpenScreen(ChoreContext& ctx) {
+    const shop::UpgradePanel* panel = Panel();
+    if (!panel || !panel->IsActive()) return nullptr;
+    Spot here;
+    here.point = ctx.cookPos;
+    auto chore = std::make_unique<UpgradeChore>(
+        here, ctx.now, Application::Current().FindObjectOfType<shop::ShowUpgradeScreenButton>());
+    chore->Next(Step::Close, ctx.now);
+    return chore;
+}
+
 void UpgradeChore::Tap(const Component& element) {
     const auto* rect = element.GetComponent<platform::RectTransform>();
     const std::optional<platform::UiRect> onScreen = rect ? rect->ScreenRect() : std::nullopt;
@@ -92,7 +103,7 @@ bool UpgradeChore::Done(const ChoreContext& ctx) {
     }
     shop::UpgradePanel* panel = Panel();
     shop::ShowUpgradeScreenButton* button = button_.Get();
-    if (!panel || !button) return true;
+    if (!panel || (!button && step_ < Step::Close)) return true;
     const double waited = ctx.now - stepStarted_;
     switch (step_) {
         case Step::Open:

@@ -32,6 +32,9 @@ public:
 
     // The upgrade button, when it is lit and the cheapest level within reach is cheap enough.
     static std::unique_ptr<Chore> Choose(ChoreContext& ctx);
+    // The close button of a screen left open (a tap that missed, an advertisement that never
+    // came): while the screen is up no walk can start, so it comes before every other chore.
+    static std::unique_ptr<Chore> ChooseToCloseAnOpenScreen(ChoreContext& ctx);
 
     UpgradeChore(const Spot& spot, double now, shop::ShowUpgradeScreenButton* button);
 

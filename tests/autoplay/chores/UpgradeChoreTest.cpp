@@ -90,5 +90,22 @@ TEST_F(UpgradeChoreTest, TapsOpenTheScreenBuyTheCheapestLevelAndCloseIt) {
     EXPECT_FALSE(panel->IsActive());
 }
 
+// A screen left open (an advertisement row pressed with no advertisement to show, say) blocks
+// every walk, so closing it comes before any other chore.
+TEST_F(UpgradeChoreTest, AScreenLeftOpenIsClosedBeforeAnythingElse) {
+    auto closed = look.Now();
+    EXPECT_EQ(UpgradeChore::ChooseToCloseAnOpenScreen(closed), nullptr);  // nothing is open
+    panel->Show();
+    app.Frame(kDt);
+    ASSERT_TRUE(panel->IsActive());
+    auto open = look.Now();
+    std::unique_ptr<autoplay::Chore> chore = UpgradeChore::ChooseToCloseAnOpenScreen(open);
+    ASSERT_NE(chore, nullptr);
+    ASSERT_TRUE(Carry(*chore));
+    EXPECT_FALSE(chore->gaveUp);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_EQ(StoveLevels(), 0);  // closed, nothing bought
+}
+
 }  // namespace
 }  // namespace upgrade_chore_test

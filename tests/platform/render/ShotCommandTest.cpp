@@ -131,4 +131,24 @@ TEST(ShotCommand, OpensThePromotionalScreensOverTheWorld) {
     }
 }
 
+// An ad loads in the game's own time, after the default --after: the shot waits for it.
+TEST(ShotCommand, AnAdScreenThatLoadsLateIsWaitedFor) {
+    std::string why;
+    if (!bistro::platform::rendertest::OpenTestWindow(16, 16, why))
+        GTEST_SKIP() << "no GL context: " << why;
+    const std::filesystem::path png = std::filesystem::temp_directory_path() /
+                                      ("bistro-ad-shot-" + std::to_string(::getpid()) + ".png");
+    const CommandRun r =
+        RunBistro("shot --world 1 --size 90x160 --screen interstitial --out " + png.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    auto picture = bistro::platform::ReadPng(png);
+    std::filesystem::remove(png);
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    // The house interstitial's orange fills the lower part of the picture.
+    const unsigned char* px = picture->rgba.data() + (static_cast<std::size_t>(150) * 90 + 45) * 4;
+    EXPECT_NEAR(px[0], 250, 24);
+    EXPECT_NEAR(px[1], 199, 24);
+    EXPECT_NEAR(px[2], 115, 24);
+}
+
 }  // namespace shot_command_test
