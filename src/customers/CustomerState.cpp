@@ -1,5 +1,7 @@
 #include "customers/CustomerState.h"
 
+#include <limits>
+
 #include "characters/humanoids/HumanoidGraphic.h"
 #include "characters/humanoids/HumanoidGraphicManager.h"
 #include "customers/CustomerStateMachine.h"
@@ -50,6 +52,33 @@ void CustomerState::LeaveQueue() {
     Humanoid_Customer* customer = Customer();
     if (queue && customer) queue->RemoveCustomer(customer);
     queue_ = Ref<CustomerQueue>();
+}
+
+Sequence CustomerState::WalkOut() {
+    const Ref<Humanoid_Customer> customer(Customer());
+    Humanoid_Customer* c = customer.Get();
+    characters::Movement_NavMesh* movement = c ? c->Movement() : nullptr;
+    if (!movement) co_return;
+    const glm::vec3 door = c->Entrance();
+    movement->SetDestination(door);
+    float nearest = std::numeric_limits<float>::max();
+    float stalled = 0.0f;
+    for (;;) {
+        c = customer.Get();
+        movement = c ? c->Movement() : nullptr;
+        if (!movement || !movement->IsMoving()) co_return;
+        glm::vec3 to = door - c->transform().position();
+        to.y = 0.0f;
+        const float d = glm::length(to);
+        if (d < nearest - kDoorProgress) {
+            nearest = d;
+            stalled = 0.0f;
+        } else {
+            stalled += app().time().deltaTime;
+        }
+        if (d <= kDoorReach && stalled >= kDoorStall) co_return;
+        co_await platform::NextFrame();
+    }
 }
 
 Sequence CustomerState::WalkToQueue(Ref<CustomerQueue> queue) {

@@ -46,6 +46,9 @@ protected:
     // Keeps the customer on its slot as the line moves up and turns it to face the line's
     // way while it stands; runs until stopped.
     platform::Sequence KeepQueue(platform::Ref<CustomerQueue> queue);
+    // Walks the customer to its entrance; ends on arriving there, or once it is within
+    // kDoorReach of it and has stopped getting nearer for kDoorStall seconds.
+    platform::Sequence WalkOut();
     // Leaves the line joined last, if any.
     void LeaveQueue();
     // "{0}/{1}".
@@ -56,6 +59,12 @@ protected:
 private:
     // A slot that moved less than this is the one the customer walks to already.
     static constexpr float kSlotMoved = 0.01f;
+    // Leavers all head for the one entrance point and shove each other off it, so a bunch
+    // of them can hold one another short of it for good: one held this near the door and
+    // no longer getting nearer has reached it.
+    static constexpr float kDoorReach = 1.5f;      // m
+    static constexpr float kDoorStall = 0.5f;      // seconds
+    static constexpr float kDoorProgress = 0.01f;  // m nearer that counts as getting nearer
 
     platform::Ref<Humanoid_Customer> customer_;
     // The line the customer stands in, left on exit when the state is cut short.

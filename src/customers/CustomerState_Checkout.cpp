@@ -1,6 +1,5 @@
 #include "customers/CustomerState_Checkout.h"
 
-#include "characters/humanoids/Movement_NavMeshExtensions.h"
 #include "customers/CustomerPopup.h"
 #include "customers/Humanoid_Customer.h"
 #include "customers/Register.h"
@@ -63,8 +62,7 @@ Sequence CustomerState_Checkout::Run() {
     }
 
     if (CustomerPopup* popup = customer->Popup()) popup->SetIsActive(false);
-    co_await characters::Movement_NavMeshExtensions::MoveToPosition(customer->Movement(),
-                                                                    customer->Entrance());
+    co_await WalkOut();
     customer->Finish();
 }
 

@@ -1,6 +1,5 @@
 #include "customers/CustomerState_Checkout_All.h"
 
-#include "characters/humanoids/Movement_NavMeshExtensions.h"
 #include "customers/CustomerPopup.h"
 #include "customers/Humanoid_Customer.h"
 
@@ -11,8 +10,7 @@ platform::Sequence CustomerState_Checkout_All::Run() {
     if (!customer) co_return;
     if (CustomerPopup* popup = customer->Popup()) popup->SetIsActive(false);
     customer->InvokeCheckedOut();
-    co_await characters::Movement_NavMeshExtensions::MoveToPosition(customer->Movement(),
-                                                                    customer->Entrance());
+    co_await WalkOut();
     customer->Finish();
 }
 
