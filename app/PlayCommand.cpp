@@ -269,9 +269,9 @@ std::optional<int> RunPlay(const PlayArgs& args, const std::filesystem::path& sa
         Screen::Of(app).SetSize(px.x, px.y);
     }
     // A player is at the window: consent is asked in a dialog, ads wait for the close
-    // buttons, and a promoted page opens in the browser (not the autoplayer's taps: those
-    // are logged, as in a headless run).
-    ConsentService::Set(app, std::make_unique<DesktopConsent>(app, true));
+    // buttons, and a promoted page opens in the browser. The autoplayer is no one to ask:
+    // its consent and its taps on promoted pages are a headless run's.
+    ConsentService::Set(app, std::make_unique<DesktopConsent>(app, !args.autoplay));
     if (!args.autoplay) UrlOpener::Set(app, std::make_unique<DesktopUrlOpener>());
     AdNetwork::Set(app,
                    std::make_unique<HouseAdNetwork>(app, HouseAdSettings::FromEnvironment(), true));
