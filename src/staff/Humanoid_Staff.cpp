@@ -81,7 +81,7 @@ void Humanoid_Staff::SwitchOff() {
 
 void Humanoid_Staff::LandHandedOver(Transform& t) {
     // Landing re-parents the item, so the children are read before any of them moves.
-    const std::vector<Transform*> children = t.children();
+    const std::vector<Transform*> children(t.children().begin(), t.children().end());
     const StaffItemHolder_Typed* hands = ItemHolder();
     for (Transform* child : children) {
         if (auto* item = child->sceneObject().GetComponent<items::IItem>()) {
