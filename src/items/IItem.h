@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "frame/scheduling/PooledComponent.h"
+#include "items/IItemHolder.h"
+#include "platform/core/Handle.h"
 
 namespace bistro::items {
 
@@ -23,6 +25,8 @@ private:
     // Bumped by every flight and immediate placement: an older flight that sees a newer
     // number has been overtaken and stops.
     std::uint32_t flightNumber_ = 0;
+    // The holder the item is flying into; empty once it has landed or been placed.
+    platform::Ref<IItemHolder> flightTarget_;
 };
 
 }  // namespace bistro::items

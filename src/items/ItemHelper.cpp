@@ -73,19 +73,32 @@ void ItemHelper::SetWorldScale(Transform& t, glm::vec3 worldScale) {
 bool ItemHelper::AddItem(IItem* item, IItemHolder* to, float delay) {
     if (!item || !to || !to->TryAddItem(item)) return false;
     const std::uint32_t number = ++item->flightNumber_;
+    item->flightTarget_ = Ref<IItemHolder>(to);
     frame::SequenceRunner::RunSequence(Fly(Ref<IItem>(item), Ref<IItemHolder>(to), delay, number));
     return true;
 }
 
 bool ItemHelper::AddItemImmediate(IItem* item, IItemHolder* to) {
     if (!item || !to || !to->HasCapacity() || !to->TryAddItem(item)) return false;
+    Place(item, to);
+    return true;
+}
+
+bool ItemHelper::Land(IItem* item) {
+    IItemHolder* to = item ? item->flightTarget_.Get() : nullptr;
+    if (!to || !to->HasItem(item)) return false;
+    Place(item, to);
+    return true;
+}
+
+void ItemHelper::Place(IItem* item, IItemHolder* to) {
     ++item->flightNumber_;  // any flight still under way gives up
+    item->flightTarget_.Reset();
     const int index = to->GetItemIndex(item);
     item->transform().SetPositionAndRotation(to->GetWorldPosition(index),
                                              to->GetWorldRotation(index));
     SetWorldScale(item->transform(), glm::vec3(to->ItemScale()));
     to->OnItemMoved(item);
-    return true;
 }
 
 bool ItemHelper::TransferItem(IItemHolder* from, IItemHolder* to, float delay) {
@@ -155,6 +168,7 @@ Sequence ItemHelper::Fly(Ref<IItem> itemRef, Ref<IItemHolder> toRef, float delay
         SetWorldScale(tr, data->Scale(t) * size);
 
         if (t >= 1.0f) {
+            item->flightTarget_.Reset();
             to->OnItemMoved(item);
             co_return;
         }

@@ -25,6 +25,9 @@ public:
     static bool AddItem(IItem* item, IItemHolder* to, float delay = 0.0f);
     // `to` accepts the item and it is put in its slot at once (pose, scale, landing).
     static bool AddItemImmediate(IItem* item, IItemHolder* to);
+    // A flight under way ends at once, the item in its slot of the holder it flies to. False
+    // when the item is not flying into a holder that still has it.
+    static bool Land(IItem* item);
     // The last usable item of `from` flies into `to`. False when `from` has no usable item
     // or `to` has no room. When `to` refuses the released item anyway (a kind filter), it is
     // put straight back into `from` and the answer is false: an item is never dropped.
@@ -43,6 +46,8 @@ public:
     static void SetWorldScale(platform::Transform& t, glm::vec3 worldScale);
 
 private:
+    // Puts a held item in its slot of `to` and lands it there.
+    static void Place(IItem* item, IItemHolder* to);
     static platform::Sequence Fly(platform::Ref<IItem> item, platform::Ref<IItemHolder> to,
                                   float delay, std::uint32_t flightNumber);
 };

@@ -1,7 +1,6 @@
 #include "rewarded/FrenzyReservedShelver.h"
 
 #include "characters/humanoids/Movement.h"
-#include "items/IItem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -40,21 +39,23 @@ void FrenzyReservedShelver::UpdateShelver() {
     frenzy::FrenzyManager* f = frenzy_.Get();
     platform::SceneObject* o = f ? f->shelver.Get() : nullptr;
     if (!o) return;
+    auto* shelver = o->GetComponent<staff::Humanoid_Shelver>();
     if (!f->IsEnabled()) {
-        o->SetActive(false);
+        // The frenzy may end in the middle of a carry.
+        if (shelver)
+            shelver->SwitchOff();
+        else
+            o->SetActive(false);
         return;
     }
-    auto* shelver = o->GetComponent<staff::Humanoid_Shelver>();
     const platform::SceneObject* idle = shelver ? shelver->idlePosition.Get() : nullptr;
     if (idle) o->transform().SetPosition(idle->transform().position());
     o->SetActive(true);
     if (idle)
         if (auto* movement = o->GetComponent<characters::Movement>())
             movement->TeleportToPosition(idle->transform().position());
-    // Whatever it held when the last frenzy ended is not carried into this one.
-    if (staff::StaffItemHolder_Typed* hands = shelver ? shelver->ItemHolder() : nullptr)
-        for (items::IItem* item : hands->ForceReleaseAllItems())
-            item->sceneObject().SetActive(false);
+    // It comes in empty-handed, whatever it was given while it was away.
+    if (shelver) shelver->EmptyHands();
 }
 
 }  // namespace bistro::rewarded

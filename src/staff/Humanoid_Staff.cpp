@@ -1,5 +1,9 @@
 #include "staff/Humanoid_Staff.h"
 
+#include <vector>
+
+#include "items/IItem.h"
+#include "items/ItemHelper.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -61,6 +65,31 @@ bool Humanoid_Staff::TrySelectTarget() {
     currentTarget_ = index;
     lastTargetIndex = index;
     return true;
+}
+
+void Humanoid_Staff::EmptyHands() {
+    if (StaffItemHolder_Typed* hands = ItemHolder())
+        for (items::IItem* item : hands->ForceReleaseAllItems())
+            item->sceneObject().SetActive(false);
+}
+
+void Humanoid_Staff::SwitchOff() {
+    LandHandedOver(transform());
+    EmptyHands();
+    sceneObject().SetActive(false);
+}
+
+void Humanoid_Staff::LandHandedOver(Transform& t) {
+    // Landing re-parents the item, so the children are read before any of them moves.
+    const std::vector<Transform*> children(t.children().begin(), t.children().end());
+    const StaffItemHolder_Typed* hands = ItemHolder();
+    for (Transform* child : children) {
+        if (auto* item = child->sceneObject().GetComponent<items::IItem>()) {
+            if (!hands || !hands->HasItem(item)) items::ItemHelper::Land(item);
+        } else {
+            LandHandedOver(*child);
+        }
+    }
 }
 
 void Humanoid_Staff::StartTargetLoop() {

@@ -49,6 +49,14 @@ public:
     // One cyclic search from lastTargetIndex + 1; the first runnable target becomes current.
     bool TrySelectTarget();
 
+    // Everything the hands hold or are being handed is released and returns to its pool.
+    void EmptyHands();
+    // Takes the worker off the floor, at any point of its work, leaving nothing behind: a load
+    // it has already handed over lands where it goes, its hands are emptied, then its object
+    // is deactivated. Deactivating the object alone would send the dishes it carries back to
+    // their pool while its hands, and the station a dish is flying to, still count them.
+    void SwitchOff();
+
     template <class B>
     static void Describe(B& b) {
         characters::Humanoid::Describe(b);
@@ -93,6 +101,8 @@ protected:
     virtual platform::Sequence RunTarget(int index);
 
 private:
+    // Lands every item under `t` (not descending into items) that its hands no longer hold.
+    void LandHandedOver(platform::Transform& t);
     platform::Sequence TargetLoop();
     platform::Sequence SearchTarget();
 

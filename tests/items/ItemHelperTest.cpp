@@ -136,6 +136,29 @@ TEST_F(ItemHelperTest, AnOvertakenFlightNeverLandsEvenBackInItsOwnHolder) {
     EXPECT_EQ(h->UsableItemCount(), 1);
 }
 
+TEST_F(ItemHelperTest, LandingEndsAFlightAtOnceAndOnlyAFlightStillUnderWay) {
+    GenericItemHolder* h = MakeHolder("h", 2, true, {10, 0, 0});
+    IItem* it = Make(burger);
+    EXPECT_FALSE(ItemHelper::Land(it)) << "never flew";
+    int added = 0;
+    EventConnection c = h->ItemAdded.Connect([&] { ++added; });
+    ASSERT_TRUE(ItemHelper::AddItem(it, h));
+    Frames(2);
+    ASSERT_TRUE(ItemHelper::Land(it));
+    EXPECT_EQ(h->UsableItemCount(), 1);
+    EXPECT_EQ(added, 1);
+    ExpectNear(it->transform().position(), {10, 0, 0}, "its slot");
+    Land();
+    EXPECT_EQ(added, 1) << "the overtaken flight does not land it again";
+    EXPECT_FALSE(ItemHelper::Land(it)) << "already landed";
+
+    // Let go by its target mid-flight: nothing to land.
+    IItem* other = Make(fries);
+    ASSERT_TRUE(ItemHelper::AddItem(other, h));
+    ASSERT_EQ(h->ForceReleaseAllItems().size(), 2u);
+    EXPECT_FALSE(ItemHelper::Land(other));
+}
+
 TEST_F(ItemHelperTest, TransferNeedsAUsableItemAndRoom) {
     GenericItemHolder* from = MakeHolder("from", 2);
     GenericItemHolder* to = MakeHolder("to", 1);
